@@ -1,0 +1,15 @@
+// Objects that can make an independent copy of themselves.
+#pragma once
+
+#include "orbel/system/Ref.h"
+
+namespace orbel::system {
+
+class ICloneable {
+ public:
+  virtual ~ICloneable() = default;
+  // A new, independent copy.
+  virtual Ref<Object> Clone() const = 0;
+};
+
+}  // namespace orbel::system

@@ -1,0 +1,15 @@
+// Objects with a text form that honours a format string and a provider.
+#pragma once
+
+#include "orbel/system/Ref.h"
+#include "orbel/system/String.h"
+
+namespace orbel::system {
+
+class IFormattable {
+ public:
+  virtual ~IFormattable() = default;
+  virtual String ToString(const String& format, const Ref<IFormatProvider>& provider) const = 0;
+};
+
+}  // namespace orbel::system

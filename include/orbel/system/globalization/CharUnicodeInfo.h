@@ -1,0 +1,21 @@
+// Character classification and numeric values from the library's Unicode 7.0 table.
+#pragma once
+
+#include "orbel/system/globalization/UnicodeCategory.h"
+
+namespace orbel::system::globalization {
+
+// Static queries on the built-in Unicode 7.0 character data. They never consult the
+// operating system and are safe to call from any thread.
+class CharUnicodeInfo {
+ public:
+  CharUnicodeInfo() = delete;
+
+  // The general category of the UTF-16 code unit `ch` (a surrogate unit gives Surrogate).
+  static UnicodeCategory GetUnicodeCategory(char16_t ch);
+
+  // The numeric value of `ch` (8.0 for '8', 0.25 for U+00BC), or -1.0 when it has none.
+  static double GetNumericValue(char16_t ch);
+};
+
+}  // namespace orbel::system::globalization

@@ -1,0 +1,20 @@
+// Failures reported by components outside the library.
+#pragma once
+
+#include "orbel/system/Exceptions.h"
+
+namespace orbel::system::runtime::interopservices {
+
+class ExternalException : public SystemException {
+  ORBEL_EXCEPTION_CLASS(ExternalException)
+
+ public:
+  static constexpr int32_t kHResult = static_cast<int32_t>(0x80004005);  // E_FAIL
+  ExternalException();
+  explicit ExternalException(const String& message);
+
+ protected:
+  using SystemException::SystemException;
+};
+
+}  // namespace orbel::system::runtime::interopservices

@@ -1,0 +1,16 @@
+// Failures while serialising or deserialising.
+#pragma once
+
+#include "orbel/system/Exceptions.h"
+
+namespace orbel::system::runtime::serialization {
+
+class SerializationException : public SystemException {
+  ORBEL_EXCEPTION_CLASS(SerializationException)
+
+ public:
+  static constexpr int32_t kHResult = static_cast<int32_t>(0x8013150C);
+  SerializationException();
+};
+
+}  // namespace orbel::system::runtime::serialization

@@ -1,0 +1,50 @@
+// Lookups in the library's compact Unicode 7.0 character table (UnicodeTable.inc).
+//
+// The table is decoded on first use: the loader finds where each section starts and
+// builds a small index per section (the first code point and position of every
+// kIndexStride-th entry). A lookup starts its sequential walk at the nearest indexed
+// entry at or below the code point; the entries themselves stay in their compact form.
+// Everything is read-only once decoded, so lookups need no lock.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "orbel/system/globalization/UnicodeCategory.h"
+
+namespace orbel::system::globalization {
+
+class CharUnicodeInfoTable {
+ public:
+  CharUnicodeInfoTable() = delete;
+
+  // Entry count of each section of the encoded block.
+  struct SectionCounts {
+    std::uint32_t ranges;    // category ranges
+    std::uint32_t singles;   // single categories
+    std::uint32_t numeric;   // numeric values
+    std::uint32_t digits;    // decimal-digit values (decoded, consulted by nothing)
+    std::uint32_t lower;     // lowercase mappings
+    std::uint32_t upper;     // uppercase mappings
+    std::uint32_t title;     // uppercase + titlecase mappings
+  };
+
+  // Entries between two indexed ones; the longest walk a lookup makes per section.
+  static constexpr std::uint32_t kIndexStride = 8;
+
+  // General category; OtherNotAssigned for code points the table does not list
+  // (including everything above U+10FFFF).
+  static UnicodeCategory CategoryOf(char32_t c);
+  // Numeric value, or -1.0 when the code point has none.
+  static double NumericValueOf(char32_t c);
+  // Simple case mappings; a code point without a mapping maps to itself.
+  static char32_t LowerOf(char32_t c);
+  static char32_t UpperOf(char32_t c);
+  static char32_t TitleOf(char32_t c);
+
+  // The encoded block and its section counts (for tests and diagnostics).
+  static std::span<const std::uint8_t> EncodedBlock();
+  static SectionCounts Counts();
+};
+
+}  // namespace orbel::system::globalization

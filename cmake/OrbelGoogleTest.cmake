@@ -15,9 +15,8 @@ if(NOT TARGET GTest::gtest)
     set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
   endif()
   add_subdirectory("${ORBEL_GOOGLETEST_SOURCE_DIR}" "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL SYSTEM)
-  add_library(GTest::gtest ALIAS gtest)
-  add_library(GTest::gtest_main ALIAS gtest_main)
-  add_library(GTest::gmock ALIAS gmock)
+  # GoogleTest's own CMake defines the GTest::gtest, GTest::gtest_main and GTest::gmock
+  # aliases (and GTest::gmock_main).
 endif()
 include(GoogleTest)
 

@@ -81,8 +81,8 @@ String String::Concat(std::initializer_list<std::u16string_view> pieces) {
 uint32_t String::GetStringHash(const String& s) noexcept {
   uint32_t h = 0;
   for (char16_t c : s) {
-    h = (c + (h << 6) + h);
-    h <<= ((16u - h) % 32u);
+    // The shift is taken from h before this step.
+    h = (c + (h << 6) + h) << ((16u - h) % 32u);
   }
   return h;
 }

@@ -231,6 +231,10 @@ LCID ResolveDefaultLcid(LCID lcid) {
 const LocaleEntry& SpecificLocaleFor(const LocaleEntry& entry) {
   if (!entry.neutral || entry.invariant) return entry;
   const LocaleTable& table = Table();
+  // Traditional Chinese stands for Hong Kong, as its legacy LCID 0x7C04 always has.
+  if (entry.windowsName == u"zh-Hant") {
+    if (const LocaleEntry* hk = FindLocaleByLcid(0x0C04)) return *hk;
+  }
   // A neutral LCID stands for its default sublanguage (SUBLANG_DEFAULT, 1): 0x09 is
   // 0x0409, 0x01 is 0x0401.
   if (entry.lcid < 0x400) {

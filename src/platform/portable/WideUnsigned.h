@@ -17,7 +17,7 @@ class WideUnsigned {
   static WideUnsigned FromMagnitude(uint32_t hi32, uint64_t lo64);
   // 10^exponent for 0 <= exponent <= kMaxPowerOfTen.
   static const WideUnsigned& PowerOfTen(int exponent);
-  static constexpr int kMaxPowerOfTen = 84;
+  static constexpr int kMaxPowerOfTen = 56;
 
   bool IsZero() const { return size_ == 0; }
   bool IsOdd() const { return size_ > 0 && (limb_[0] & 1) != 0; }

@@ -1,10 +1,11 @@
 // Lookups in the library's compact Unicode 7.0 character table (UnicodeTable.inc).
 //
-// The table is decoded on first use: the loader finds where each section starts and
-// builds a small index per section (the first code point and position of every
-// kIndexStride-th entry). A lookup starts its sequential walk at the nearest indexed
-// entry at or below the code point; the entries themselves stay in their compact form.
-// Everything is read-only once decoded, so lookups need no lock.
+// The table is decoded on first use: the loader checks each section, finds where it
+// starts and builds a small index over it (the code point and position of a few of its
+// entries). A lookup starts its sequential walk at the nearest indexed entry at or below
+// the code point; the entries themselves stay in their compact encoded form.
+// Everything is read-only once decoded, so lookups need no lock. A malformed block (a
+// build fault, never input) stops the program with a message on standard error.
 #pragma once
 
 #include <cstdint>
@@ -28,9 +29,6 @@ class CharUnicodeInfoTable {
     std::uint32_t upper;     // uppercase mappings
     std::uint32_t title;     // uppercase + titlecase mappings
   };
-
-  // Entries between two indexed ones; the longest walk a lookup makes per section.
-  static constexpr std::uint32_t kIndexStride = 8;
 
   // General category; OtherNotAssigned for code points the table does not list
   // (including everything above U+10FFFF).

@@ -52,6 +52,11 @@ struct Image {
   std::vector<std::size_t> dataEntries;  // absolute offsets
 };
 
+Options HeaderVersion(int32_t v) { Options o; o.headerVersion = v; return o; }
+Options ReaderVersion(int32_t v) { Options o; o.readerVersion = v; return o; }
+Options TypeNames(std::vector<std::string> names) { Options o; o.typeNames = std::move(names); return o; }
+Options TypeCodeBytes(std::size_t n) { Options o; o.typeCodeBytes = n; return o; }
+
 void PutU32(std::vector<uint8_t>& out, uint32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
@@ -88,7 +93,9 @@ Image Build(const std::vector<Entry>& entries = kEntries, const Options& options
   image.headerVersionAt = out.size();
   PutU32(out, static_cast<uint32_t>(options.headerVersion));
   std::vector<uint8_t> header;
-  PutPrefixed(header, "System.Resources.ResourceReader, mscorlib");
+  PutPrefixed(header,
+              "System.Resources.ResourceReader, mscorlib, Version=4.0.0.0, Culture=neutral, "
+              "PublicKeyToken=b77a5c561934e089");
   PutPrefixed(header, "System.Resources.RuntimeResourceSet");
   image.headerBytesAt = out.size();
   PutU32(out, static_cast<uint32_t>(header.size()));
@@ -102,7 +109,7 @@ Image Build(const std::vector<Entry>& entries = kEntries, const Options& options
   PutU32(out, static_cast<uint32_t>(options.typeNames.size()));
   for (const std::string& name : options.typeNames) PutPrefixed(out, name);
   image.paddingAt = out.size();
-  while (out.size() % 8 != 0) out.push_back(static_cast<uint8_t>("PADPADPA"[out.size() % 8 - image.paddingAt % 8]));
+  for (std::size_t i = 0; out.size() % 8 != 0; ++i) out.push_back("PADPADPA"[i]);
   image.paddingLength = out.size() - image.paddingAt;
 
   std::vector<uint8_t> names;
@@ -164,11 +171,11 @@ TEST(InternalResourceTest, ReadsCraftedImageLayouts) {
     std::size_t padding;
   } cases[] = {
       {"plain", {}, 7},
-      {"one type name", {.typeNames = {"X"}}, 5},
-      {"no padding", {.typeNames = {"ABCDEF"}}, 0},
-      {"reader version 1", {.readerVersion = 1}, 7},
-      {"header version 2 skips the header bytes", {.headerVersion = 2}, 7},
-      {"type code in five bytes", {.typeCodeBytes = 5}, 7},
+      {"one type name", TypeNames({"X"}), 5},
+      {"no padding", TypeNames({"ABCDEF"}), 0},
+      {"reader version 1", ReaderVersion(1), 7},
+      {"header version 2 skips the header bytes", HeaderVersion(2), 7},
+      {"type code in five bytes", TypeCodeBytes(5), 7},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -200,16 +207,16 @@ TEST(InternalResourceTest, RefusesMalformedImages) {
     ResourceStatus expected;
   } cases[] = {
       {"bad magic", {}, [](Image& m) { m.bytes[0] ^= 1; }, u"Beta", ResourceStatus::kBadMagic},
-      {"header version 0", {.headerVersion = 0}, {}, u"Beta", ResourceStatus::kBadHeaderVersion},
-      {"header version -1", {.headerVersion = -1}, {}, u"Beta", ResourceStatus::kBadHeaderVersion},
-      {"header bytes beyond the image", {.headerVersion = 2},
+      {"header version 0", HeaderVersion(0), {}, u"Beta", ResourceStatus::kBadHeaderVersion},
+      {"header version -1", HeaderVersion(-1), {}, u"Beta", ResourceStatus::kBadHeaderVersion},
+      {"header bytes beyond the image", HeaderVersion(2),
        [](Image& m) { SetU32(m, m.headerBytesAt, 0xFFFFFFF0); }, u"Beta",
        ResourceStatus::kTruncated},
-      {"type name length in six bytes", {},
+      {"type name length past five bytes", {},
        [](Image& m) { std::fill_n(m.bytes.begin() + m.readerNameAt, 5, 0xFF); }, u"Beta",
        ResourceStatus::kLongInteger},
-      {"reader version 0", {.readerVersion = 0}, {}, u"Beta", ResourceStatus::kBadReaderVersion},
-      {"reader version 3", {.readerVersion = 3}, {}, u"Beta", ResourceStatus::kBadReaderVersion},
+      {"reader version 0", ReaderVersion(0), {}, u"Beta", ResourceStatus::kBadReaderVersion},
+      {"reader version 3", ReaderVersion(3), {}, u"Beta", ResourceStatus::kBadReaderVersion},
       {"negative count", {}, [](Image& m) { SetU32(m, m.countAt, 0xFFFFFFFF); }, u"Beta",
        ResourceStatus::kNegativeCount},
       {"negative type count", {}, [](Image& m) { SetU32(m, m.typeCountAt, 0x80000000); },
@@ -241,7 +248,7 @@ TEST(InternalResourceTest, RefusesMalformedImages) {
        ResourceStatus::kBadTypeCode},
       {"type code 0", {}, [](Image& m) { m.bytes[m.dataEntries[1]] = 0; }, u"Beta",
        ResourceStatus::kBadTypeCode},
-      {"type code in six bytes", {.typeCodeBytes = 6}, {}, u"Beta", ResourceStatus::kLongInteger},
+      {"type code in six bytes", TypeCodeBytes(6), {}, u"Beta", ResourceStatus::kLongInteger},
       {"text beyond the image", {}, [](Image& m) { m.bytes[m.dataEntries[2] + 1] = 0x7F; },
        u"Gamma", ResourceStatus::kTruncated},
       {"absent key", {}, {}, u"Delta", ResourceStatus::kKeyNotFound},
@@ -306,8 +313,6 @@ TEST(InternalResourceTest, CachesPositionsButDecodesTextsEveryTime) {
 }
 
 // ----- The shipped image -----
-
-std::unique_ptr<InternalResource> OpenShipped() { return Open(std::vector<uint8_t>()); }
 
 const struct {
   std::u16string_view key;

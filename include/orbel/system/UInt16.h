@@ -1,0 +1,26 @@
+// Text and hash of unsigned 16-bit integers.
+#pragma once
+
+#include <cstdint>
+
+#include "orbel/system/Ref.h"
+#include "orbel/system/String.h"
+
+namespace orbel::system {
+
+class UInt16 {
+ public:
+  UInt16() = delete;
+
+  // ToString(value, absent format, absent provider).
+  static String ToString(uint16_t value);
+  // The value in `format` under the number settings of `provider` (absent: the
+  // current culture's): "D"/"d" gives the decimal digits, "X"/"x" the hexadecimal
+  // digits, each with an optional minimum digit count ("D5", "x4"); the empty or
+  // absent format is "D". Throws FormatException for any other format.
+  static String ToString(uint16_t value, const String& format, const Ref<IFormatProvider>& provider);
+  // The value zero-extended to 32 bits.
+  static int32_t GetHashCode(uint16_t value) noexcept;
+};
+
+}  // namespace orbel::system

@@ -1,0 +1,26 @@
+// Text and hash of unsigned 32-bit integers.
+#pragma once
+
+#include <cstdint>
+
+#include "orbel/system/Ref.h"
+#include "orbel/system/String.h"
+
+namespace orbel::system {
+
+class UInt32 {
+ public:
+  UInt32() = delete;
+
+  // ToString(value, absent format, absent provider).
+  static String ToString(uint32_t value);
+  // The value in `format` under the number settings of `provider` (absent: the
+  // current culture's): "D"/"d" gives the decimal digits, "X"/"x" the hexadecimal
+  // digits, each with an optional minimum digit count ("D5", "x4"); the empty or
+  // absent format is "D". Throws FormatException for any other format.
+  static String ToString(uint32_t value, const String& format, const Ref<IFormatProvider>& provider);
+  // The value's 32 bits.
+  static int32_t GetHashCode(uint32_t value) noexcept;
+};
+
+}  // namespace orbel::system

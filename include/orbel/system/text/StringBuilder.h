@@ -1,0 +1,109 @@
+// A growable buffer of UTF-16 code units with a fixed upper bound on its capacity.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "orbel/system/Object.h"
+#include "orbel/system/String.h"
+
+namespace orbel::system::text {
+
+// Builds text in place. The capacity grows by doubling (never past maxCapacity);
+// every operation that would need more than maxCapacity units throws
+// ArgumentOutOfRangeException("capacity") and leaves the builder unchanged.
+// Strings returned by ToString are copies: later edits never change them.
+class StringBuilder : public OrbelObject {
+ public:
+  static constexpr int32_t kDefaultCapacity = 16;
+  static constexpr int32_t kMaxCapacity = 2147483647;
+
+  // Capacity 16, maxCapacity 2,147,483,647.
+  StringBuilder();
+  // Throws ArgumentOutOfRangeException("capacity") unless 0 <= capacity <= maxCapacity,
+  // and ("maxCapacity") when maxCapacity < 1. Capacity 0 means min(16, maxCapacity).
+  StringBuilder(int32_t capacity, int32_t maxCapacity);
+  // Holds `length` units of `value` from `startIndex` (ArgumentOutOfRangeException
+  // "index"/"length" when they do not lie inside `value`, "capacity" when negative).
+  StringBuilder(const String& value, int32_t startIndex, int32_t length, int32_t capacity);
+  // Holds the whole of `value` (an absent value counts as empty).
+  explicit StringBuilder(const String& value);
+
+  int32_t Capacity() const noexcept { return static_cast<int32_t>(buffer_.size()); }
+  int32_t MaxCapacity() const noexcept { return maxCapacity_; }
+  int32_t Length() const noexcept { return length_; }
+  // Truncates, or extends with U+0000 units; ArgumentOutOfRangeException("value")
+  // when negative, ("capacity") past maxCapacity.
+  int32_t Length(int32_t value);
+
+  // Grows the buffer to at least `capacity` units and returns the capacity.
+  // ArgumentOutOfRangeException("capacity") unless 0 <= capacity <= maxCapacity.
+  int32_t EnsureCapacity(int32_t capacity);
+
+  // The unit at `index`; ArgumentOutOfRangeException("index") outside [0, Length()).
+  char16_t Chars(int32_t index) const;
+  void Chars(int32_t index, char16_t value);
+
+  StringBuilder& Append(const String& value);
+  // `count` units of `value` from `startIndex`; ArgumentNullException("value") for an
+  // absent value with a non-zero count, ArgumentOutOfRangeException("startIndex",
+  // "count") outside the value.
+  StringBuilder& Append(const String& value, int32_t startIndex, int32_t count);
+  // `value` repeated `repeatCount` times; ArgumentOutOfRangeException("repeatCount")
+  // when negative.
+  StringBuilder& Append(char16_t value, int32_t repeatCount = 1);
+  StringBuilder& Append(int8_t value);
+  StringBuilder& Append(uint8_t value);
+  StringBuilder& Append(int16_t value);
+  StringBuilder& Append(uint16_t value);
+  StringBuilder& Append(int32_t value);
+  StringBuilder& Append(uint32_t value);
+  StringBuilder& Append(int64_t value);
+  StringBuilder& Append(uint64_t value);
+
+  // Appends a composite format (see String::Format).
+  template <class... Args>
+  StringBuilder& AppendFormat(const String& format, const Args&... args) {
+    return Append(String::Format(format, args...));
+  }
+  template <class... Args>
+  StringBuilder& AppendFormat(const Ref<IFormatProvider>& provider, const String& format,
+                              const Args&... args) {
+    return Append(String::Format(provider, format, args...));
+  }
+
+  // Inserts `value` before the unit at `index` (0 <= index <= Length(), else
+  // ArgumentOutOfRangeException("index")).
+  StringBuilder& Insert(int32_t index, const String& value);
+  // Removes `length` units from `startIndex` (ArgumentOutOfRangeException
+  // "startIndex"/"length" outside the text).
+  StringBuilder& Remove(int32_t startIndex, int32_t length);
+  // Replaces every occurrence of `oldValue` (ArgumentNullException "oldValue" when
+  // absent, ArgumentException "oldValue" when empty) by `newValue` (absent = empty).
+  StringBuilder& Replace(const String& oldValue, const String& newValue);
+  StringBuilder& Replace(char16_t oldChar, char16_t newChar);
+  // Length 0; the capacity is kept.
+  StringBuilder& Clear();
+
+  // The text in use.
+  String ToString() const override;
+  // `length` units from `startIndex`: ArgumentOutOfRangeException("startIndex") when
+  // startIndex is outside [0, Length()], ("count") when the range passes the end.
+  String ToString(int32_t startIndex, int32_t length) const;
+
+  // Same length, same maxCapacity and same units in use (capacities may differ).
+  bool Equals(const Ref<StringBuilder>& other) const;
+  bool opEquals(const Ref<Object>& other) const override;
+
+ private:
+  // Makes room for `extra` more units, growing by doubling within maxCapacity.
+  void Reserve(int64_t extra);
+  void Grow(int32_t capacity);
+  char16_t* Data() noexcept { return buffer_.data(); }
+
+  int32_t maxCapacity_;
+  int32_t length_ = 0;
+  std::vector<char16_t> buffer_;  // size() is the capacity; units past length_ are zero
+};
+
+}  // namespace orbel::system::text

@@ -1,0 +1,173 @@
+#include "internals/format/FormatComposite.h"
+
+#include <cstdint>
+#include <string>
+
+#include "internals/checked/Checked.h"
+#include "internals/format/ArgumentText.h"
+#include "internals/format/CharClasses.h"
+#include "internals/format/FormatErrors.h"
+#include "internals/resources/ResourceKeys.h"
+#include "orbel/system/Exceptions.h"
+#include "orbel/system/ICustomFormatter.h"
+#include "orbel/system/IFormatProvider.h"
+
+namespace orbel::internals::format {
+
+using system::detail::FormatArg;
+using system::Ref;
+using system::String;
+
+namespace {
+
+// One parsed item.
+struct Item {
+  int32_t index = 0;
+  int32_t alignment = 0;
+  std::u16string format;
+};
+
+// Reads the items of one format string. Positions count UTF-16 units from 0.
+class ItemParser {
+ public:
+  ItemParser(std::u16string_view format, int32_t argumentCount)
+      : format_(format), argumentCount_(argumentCount) {}
+
+  bool AtEnd() const { return pos_ >= End(); }
+  char16_t Current() const { return format_[static_cast<std::size_t>(pos_)]; }
+  // True when the units at the position are `a` then `b`; steps past them if so.
+  bool Take(char16_t a, char16_t b) {
+    if (pos_ + 1 >= End() || Current() != a || format_[static_cast<std::size_t>(pos_) + 1] != b) return false;
+    pos_ += 2;
+    return true;
+  }
+  char16_t Next() { return format_[static_cast<std::size_t>(pos_++)]; }
+
+  // Parses the item whose "{" is at the position and steps past its "}".
+  Item ParseItem() {
+    Item item;
+    ++pos_;  // "{"
+    item.index = ParseNumber(resources::kFormatArgIndexOverflow);
+    // Checked before the rest of the item: "{5" with one argument is an invalid
+    // index, not an unterminated item.
+    if (static_cast<uint32_t>(item.index) >= static_cast<uint32_t>(argumentCount_))
+      ThrowIndexInvalid(pos_, argumentCount_);
+
+    if (!AtEnd() && Current() == u',') {
+      ++pos_;
+      bool negate = false;
+      if (!AtEnd() && Current() == u'-') {
+        negate = true;
+        ++pos_;
+      } else if (!AtEnd() && Current() == u'+') {
+        ++pos_;
+      }
+      item.alignment = ParseNumber(resources::kFormatArgAlignmentOverflow);
+      if (negate) item.alignment = -item.alignment;
+    }
+
+    if (!AtEnd() && Current() == u':') {
+      ++pos_;
+      while (!AtEnd()) {
+        if (Take(u'{', u'{')) {
+          item.format += u'{';
+        } else if (Take(u'}', u'}')) {
+          item.format += u'}';
+        } else if (Current() == u'}') {
+          break;
+        } else {
+          item.format += Next();
+        }
+      }
+    }
+
+    if (AtEnd() || Current() != u'}') ThrowFormatError(resources::kFormatArgUnterminated, pos_);
+    ++pos_;
+    return item;
+  }
+
+ private:
+  int32_t End() const { return static_cast<int32_t>(format_.size()); }
+
+  // One or more decimal digits as a signed 32-bit number; an overflow fails with
+  // `overflowKey` at the digit being added.
+  int32_t ParseNumber(std::u16string_view overflowKey) {
+    if (AtEnd() || !IsDecimalDigit(Current())) ThrowFormatError(resources::kFormatExpectingDigit, pos_);
+    int32_t value = 0;
+    while (!AtEnd() && IsDecimalDigit(Current())) {
+      try {
+        value = checked::CheckedAdd(checked::CheckedMultiply(value, int32_t{10}),
+                                    static_cast<int32_t>(Current() - u'0'));
+      } catch (const system::OverflowException& overflow) {
+        ThrowFormatError(overflowKey, pos_, overflow.Clone());
+      }
+      ++pos_;
+    }
+    return value;
+  }
+
+  std::u16string_view format_;
+  int32_t argumentCount_;
+  int32_t pos_ = 0;
+};
+
+Ref<system::ICustomFormatter> CustomFormatterOf(const Ref<system::IFormatProvider>& provider) {
+  if (!provider) return nullptr;
+  return std::dynamic_pointer_cast<system::ICustomFormatter>(
+      provider->GetFormat(typeid(system::ICustomFormatter)));
+}
+
+// Appends `text` padded with spaces to the magnitude of `alignment`: before the
+// text when the alignment is positive, after it when negative.
+void AppendAligned(std::u16string& out, std::u16string_view text, int32_t alignment) {
+  const std::size_t width = alignment < 0 ? static_cast<std::size_t>(-static_cast<int64_t>(alignment))
+                                          : static_cast<std::size_t>(alignment);
+  const std::size_t padding = text.size() < width ? width - text.size() : 0;
+  // The result must stay within the string length limit.
+  if (out.size() + text.size() + padding > static_cast<std::size_t>(INT32_MAX))
+    throw system::OutOfMemoryException();
+  if (alignment > 0) out.append(padding, u' ');
+  out += text;
+  if (alignment < 0) out.append(padding, u' ');
+}
+
+}  // namespace
+
+String FormatComposite(const Ref<system::IFormatProvider>& provider, const String& format,
+                       std::span<const FormatArg> args) {
+  // Asked once, even when the format holds no item.
+  const Ref<system::ICustomFormatter> customFormatter = CustomFormatterOf(provider);
+
+  const auto argumentCount = static_cast<int32_t>(args.size());
+  ItemParser parser(format.View(), argumentCount);
+  std::u16string out;
+  while (!parser.AtEnd()) {
+    if (parser.Take(u'{', u'{')) {
+      out += u'{';
+    } else if (parser.Take(u'}', u'}')) {
+      out += u'}';
+    } else if (parser.Current() == u'{') {
+      const Item item = parser.ParseItem();
+      const FormatArg& arg = args[static_cast<std::size_t>(item.index)];
+      const String itemFormat(item.format);
+      const String text = customFormatter
+                              ? customFormatter->Format(itemFormat, ArgumentObject(arg), provider)
+                              : ArgumentText(arg, itemFormat, provider);
+      AppendAligned(out, text.View(), item.alignment);
+    } else {
+      out += parser.Next();
+    }
+  }
+  return String(out);
+}
+
+}  // namespace orbel::internals::format
+
+namespace orbel::system::detail {
+
+String FormatComposite(const Ref<IFormatProvider>& provider, const String& format,
+                       std::span<const FormatArg> args) {
+  return internals::format::FormatComposite(provider, format, args);
+}
+
+}  // namespace orbel::system::detail

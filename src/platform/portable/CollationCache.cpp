@@ -1,0 +1,205 @@
+// Per-thread cache of configured collators over per-process word-sort tailorings.
+#include "platform/portable/CollationCache.h"
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+#include "platform/Collation.h"
+#include "platform/portable/CollationSpecialWeights.h"
+
+namespace orbel::platform::portable {
+
+const DWORD kComparisonFlags = NORM_IGNORECASE | NORM_IGNORENONSPACE | NORM_IGNORESYMBOLS |
+                               SORT_DIGITSASNUMBERS | LINGUISTIC_IGNORECASE |
+                               LINGUISTIC_IGNOREDIACRITIC | SORT_STRINGSORT |
+                               NORM_IGNOREKANATYPE | NORM_IGNOREWIDTH | NORM_LINGUISTIC_CASING;
+
+namespace {
+
+// The ICU settings that the comparison flags select, packed into a cache key.
+struct Settings {
+  UColAttributeValue strength = UCOL_TERTIARY;
+  bool caseLevel = false;
+  bool shifted = false;
+  bool numeric = false;
+  bool wordSort = true;
+  bool foldWidth = false;
+
+  static Settings FromFlags(DWORD flags) {
+    const bool ignoreCase = (flags & (NORM_IGNORECASE | LINGUISTIC_IGNORECASE)) != 0;
+    const bool ignoreNonSpace =
+        (flags & (NORM_IGNORENONSPACE | LINGUISTIC_IGNOREDIACRITIC)) != 0;
+    const bool ignoreWidthOrKana = (flags & (NORM_IGNOREWIDTH | NORM_IGNOREKANATYPE)) != 0;
+    Settings s;
+    if (ignoreNonSpace) {
+      s.strength = UCOL_PRIMARY;
+    } else if (ignoreCase || ignoreWidthOrKana) {
+      s.strength = UCOL_SECONDARY;
+    }
+    s.caseLevel = !ignoreCase && (ignoreNonSpace || ignoreWidthOrKana);
+    s.shifted = (flags & NORM_IGNORESYMBOLS) != 0;
+    s.numeric = (flags & SORT_DIGITSASNUMBERS) != 0;
+    s.wordSort = (flags & SORT_STRINGSORT) == 0;
+    s.foldWidth = (flags & NORM_IGNOREWIDTH) != 0;
+    return s;
+  }
+
+  unsigned Key() const {
+    return static_cast<unsigned>(strength) | (caseLevel ? 0x10u : 0) | (shifted ? 0x20u : 0) |
+           (numeric ? 0x40u : 0) | (wordSort ? 0x80u : 0) | (foldWidth ? 0x100u : 0);
+  }
+};
+
+UCollator* OpenPlain(const LocaleEntry& locale) {
+  UErrorCode status = U_ZERO_ERROR;
+  UCollator* collator = ucol_open(locale.icuId.c_str(), &status);
+  if (U_FAILURE(status)) {
+    ucol_close(collator);
+    return nullptr;
+  }
+  return collator;
+}
+
+// The word-sort tailorings of the process: the locale's own rules plus the rules that
+// make hyphens and apostrophes ignorable. Built once for each distinct rule set (most
+// locales share the root's empty rules); the collators are never modified after they
+// are built and are only cloned, under the mutex.
+class WordSortTailorings {
+ public:
+  static WordSortTailorings& Instance() {
+    static auto* instance = new WordSortTailorings;  // lives until the process ends
+    return *instance;
+  }
+
+  // A clone of the locale's word-sort tailoring, or of plain when it cannot be built.
+  UCollator* CloneFor(const LocaleEntry& locale, const UCollator* plain) {
+    std::lock_guard lock(mutex_);
+    auto it = byIcuId_.find(locale.icuId);
+    if (it == byIcuId_.end()) {
+      it = byIcuId_.emplace(locale.icuId, Tailor(plain)).first;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    UCollator* clone = ucol_clone(it->second != nullptr ? it->second : plain, &status);
+    if (U_FAILURE(status)) {
+      ucol_close(clone);
+      return nullptr;
+    }
+    return clone;
+  }
+
+ private:
+  const UCollator* Tailor(const UCollator* plain) {
+    int32_t length = 0;
+    const UChar* localeRules = ucol_getRules(plain, &length);
+    std::u16string rules(localeRules, static_cast<size_t>(length));
+    rules.append(kSpecialWeightRules);
+    auto it = byRules_.find(rules);
+    if (it == byRules_.end()) {
+      UErrorCode status = U_ZERO_ERROR;
+      UParseError parseError;
+      UCollator* tailored =
+          ucol_openRules(rules.data(), static_cast<int32_t>(rules.size()), UCOL_DEFAULT,
+                         UCOL_DEFAULT, &parseError, &status);
+      if (U_FAILURE(status)) {
+        ucol_close(tailored);
+        tailored = nullptr;  // the locale then sorts hyphens as punctuation
+      }
+      it = byRules_.emplace(std::move(rules), tailored).first;
+    }
+    return it->second;
+  }
+
+  std::mutex mutex_;
+  std::unordered_map<std::string, const UCollator*> byIcuId_;
+  std::map<std::u16string, UCollator*> byRules_;
+};
+
+bool Configure(UCollator* collator, const Settings& settings) {
+  UErrorCode status = U_ZERO_ERROR;
+  ucol_setAttribute(collator, UCOL_STRENGTH, settings.strength, &status);
+  ucol_setAttribute(collator, UCOL_CASE_LEVEL, settings.caseLevel ? UCOL_ON : UCOL_OFF, &status);
+  ucol_setAttribute(collator, UCOL_ALTERNATE_HANDLING,
+                    settings.shifted ? UCOL_SHIFTED : UCOL_NON_IGNORABLE, &status);
+  if (settings.shifted) ucol_setMaxVariable(collator, UCOL_REORDER_CODE_CURRENCY, &status);
+  ucol_setAttribute(collator, UCOL_NUMERIC_COLLATION, settings.numeric ? UCOL_ON : UCOL_OFF,
+                    &status);
+  return U_SUCCESS(status);
+}
+
+class ThreadCollators {
+ public:
+  ~ThreadCollators() {
+    for (auto& entry : configured_) ucol_close(entry.second);
+    for (auto& entry : plain_) ucol_close(entry.second);
+  }
+
+  Collator Get(const LocaleEntry& locale, DWORD flags) {
+    const Settings settings = Settings::FromFlags(flags);
+    const Key key{&locale, settings.Key()};
+    if (last_.collator == nullptr || !(lastKey_ == key)) {
+      auto it = configured_.find(key);
+      if (it == configured_.end()) it = configured_.emplace(key, Open(locale, settings)).first;
+      lastKey_ = key;
+      last_.collator = it->second;
+      last_.specialWeights = settings.wordSort && !settings.shifted;
+      last_.foldWidth = settings.foldWidth;
+    }
+    return last_;
+  }
+
+ private:
+  struct Key {
+    const LocaleEntry* locale = nullptr;
+    unsigned settings = 0;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& key) const {
+      return std::hash<const void*>()(key.locale) * 31 + key.settings;
+    }
+  };
+
+  UCollator* Plain(const LocaleEntry& locale) {
+    auto it = plain_.find(&locale);
+    if (it == plain_.end()) it = plain_.emplace(&locale, OpenPlain(locale)).first;
+    return it->second;
+  }
+
+  UCollator* Open(const LocaleEntry& locale, const Settings& settings) {
+    const UCollator* plain = Plain(locale);
+    if (plain == nullptr) return nullptr;
+    UCollator* collator = nullptr;
+    if (settings.wordSort) {
+      collator = WordSortTailorings::Instance().CloneFor(locale, plain);
+    } else {
+      UErrorCode status = U_ZERO_ERROR;
+      collator = ucol_clone(plain, &status);
+      if (U_FAILURE(status)) {
+        ucol_close(collator);
+        collator = nullptr;
+      }
+    }
+    if (collator != nullptr && !Configure(collator, settings)) {
+      ucol_close(collator);
+      collator = nullptr;
+    }
+    return collator;
+  }
+
+  std::unordered_map<Key, UCollator*, KeyHash> configured_;
+  std::unordered_map<const LocaleEntry*, UCollator*> plain_;
+  Key lastKey_;
+  Collator last_;
+};
+
+thread_local ThreadCollators threadCollators;
+
+}  // namespace
+
+Collator CollatorFor(const LocaleEntry& locale, DWORD flags) {
+  return threadCollators.Get(locale, flags);
+}
+
+}  // namespace orbel::platform::portable

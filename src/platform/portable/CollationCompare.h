@@ -1,0 +1,20 @@
+// Comparison under a configured collator, with the word-sort special weights.
+#pragma once
+
+#include "platform/portable/CollationCache.h"
+#include "platform/portable/CollationSpecialWeights.h"
+
+namespace orbel::platform::portable {
+
+// -1, 0 or 1: ICU's order, and for strings ICU finds equal under word sort the order
+// of their hyphens and apostrophes.
+inline int CompareWith(const Collator& c, const char16_t* a, int lengthA, const char16_t* b,
+                       int lengthB) {
+  const UCollationResult result = ucol_strcoll(c.collator, a, lengthA, b, lengthB);
+  if (result != UCOL_EQUAL || !c.specialWeights) return static_cast<int>(result);
+  return CompareSpecialWeights(std::u16string_view(a, static_cast<size_t>(lengthA)),
+                               std::u16string_view(b, static_cast<size_t>(lengthB)),
+                               c.foldWidth);
+}
+
+}  // namespace orbel::platform::portable

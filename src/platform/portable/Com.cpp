@@ -1,0 +1,7 @@
+#include "platform/Com.h"
+
+namespace orbel::platform {
+
+void CoUninitialize() {}
+
+}  // namespace orbel::platform

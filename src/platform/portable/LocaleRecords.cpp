@@ -1,0 +1,208 @@
+// Assembly and cache of the locale records. Building a record opens several ICU
+// formatters and pattern generators, so each record is built once per process.
+#include "platform/portable/LocaleRecords.h"
+
+#include <unicode/uloc.h>
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+#include <utility>
+
+#include "platform/Locale.h"
+#include "platform/portable/LocaleCalendars.h"
+#include "platform/portable/LocaleCodePages.h"
+#include "platform/portable/LocaleNumbers.h"
+
+namespace orbel::platform::portable {
+namespace {
+
+std::u16string Ascii16(std::string_view s) { return std::u16string(s.begin(), s.end()); }
+
+std::u16string Decimal(DWORD value, int width = 1) {
+  std::string digits = std::to_string(value);
+  if (static_cast<int>(digits.size()) < width) digits.insert(0, width - digits.size(), '0');
+  return Ascii16(digits);
+}
+
+std::u16string Hex4(DWORD value) {
+  constexpr char kDigits[] = "0123456789abcdef";
+  std::u16string s(4, u'0');
+  for (int i = 3; i >= 0; --i, value >>= 4) s[static_cast<size_t>(i)] = kDigits[value & 0xF];
+  return s;
+}
+
+void SetNumber(LocaleRecord& record, LCTYPE type, DWORD value, int width = 1) {
+  record.numbers[type] = value;
+  record.text[type] = Decimal(value, width);
+}
+
+void SetCodePages(LocaleRecord& record, const CodePages& pages) {
+  SetNumber(record, LOCALE_IDEFAULTANSICODEPAGE, static_cast<DWORD>(pages.ansi));
+  SetNumber(record, LOCALE_IDEFAULTCODEPAGE, static_cast<DWORD>(pages.oem));
+  SetNumber(record, LOCALE_IDEFAULTMACCODEPAGE, static_cast<DWORD>(pages.mac));
+  // Windows writes EBCDIC code pages with at least three digits ("037").
+  SetNumber(record, LOCALE_IDEFAULTEBCDICCODEPAGE, static_cast<DWORD>(pages.ebcdic), 3);
+}
+
+std::string Subtag(int32_t (*get)(const char*, char*, int32_t, UErrorCode*), const std::string& id) {
+  char buffer[ULOC_FULLNAME_CAPACITY];
+  UErrorCode status = U_ZERO_ERROR;
+  const int32_t n = get(id.c_str(), buffer, sizeof buffer, &status);
+  if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING) return {};
+  return std::string(buffer, static_cast<size_t>(n));
+}
+
+// The invariant locale, with the values Windows gives it.
+std::unique_ptr<LocaleRecord> InvariantRecord() {
+  auto record = std::make_unique<LocaleRecord>();
+  auto& text = record->text;
+  text[LOCALE_SNAME] = u"";
+  text[LOCALE_SISO639LANGNAME] = u"iv";
+  text[LOCALE_SISO3166CTRYNAME] = u"IV";
+  text[LOCALE_SSORTLOCALE] = u"";
+  text[LOCALE_SLIST] = u",";
+  text[LOCALE_SDECIMAL] = u".";
+  text[LOCALE_STHOUSAND] = u",";
+  text[LOCALE_SGROUPING] = u"3;0";
+  text[LOCALE_SMONDECIMALSEP] = u".";
+  text[LOCALE_SMONTHOUSANDSEP] = u",";
+  text[LOCALE_SMONGROUPING] = u"3;0";
+  text[LOCALE_SCURRENCY] = u"\u00A4";
+  text[LOCALE_SNAN] = u"NaN";
+  text[LOCALE_SPOSINFINITY] = u"Infinity";
+  text[LOCALE_SNEGINFINITY] = u"-Infinity";
+  text[LOCALE_SPERCENT] = u"%";
+  text[LOCALE_SPERMILLE] = u"\u2030";
+  text[LOCALE_SPOSITIVESIGN] = u"+";
+  text[LOCALE_SNEGATIVESIGN] = u"-";
+  text[LOCALE_SNATIVEDIGITS] = u"0123456789";
+  SetNumber(*record, LOCALE_ILANGUAGE, 0x7F);
+  text[LOCALE_ILANGUAGE] = Hex4(0x7F);
+  SetCodePages(*record, kInvariantCodePages);
+  SetNumber(*record, LOCALE_IREADINGLAYOUT, 0);
+  SetNumber(*record, LOCALE_IDIGITS, 2);
+  SetNumber(*record, LOCALE_ICURRDIGITS, 2);
+  SetNumber(*record, LOCALE_INEGCURR, 0);
+  SetNumber(*record, LOCALE_ICURRENCY, 0);
+  SetNumber(*record, LOCALE_INEGNUMBER, 1);
+  SetNumber(*record, LOCALE_INEGATIVEPERCENT, 0);
+  SetNumber(*record, LOCALE_IPOSITIVEPERCENT, 0);
+  SetNumber(*record, LOCALE_IDIGITSUBSTITUTION, 1);
+  SetNumber(*record, LOCALE_ICALENDARTYPE, CAL_GREGORIAN);
+  text[LOCALE_SSHORTDATE] = u"MM/dd/yyyy";
+  text[LOCALE_SLONGDATE] = u"dddd, dd MMMM yyyy";
+  text[LOCALE_SYEARMONTH] = u"yyyy MMMM";
+  text[LOCALE_SMONTHDAY] = u"MMMM dd";
+  text[LOCALE_STIMEFORMAT] = u"HH:mm:ss";
+  text[LOCALE_SSHORTTIME] = u"HH:mm";
+  record->calendars = {CAL_GREGORIAN};
+  record->longTimes = {u"HH:mm:ss"};
+  record->shortTimes = {u"HH:mm", u"hh:mm tt", u"H:mm", u"h:mm tt"};
+  return record;
+}
+
+CalendarRecord InvariantCalendar() {
+  return {CAL_GREGORIAN,           u"Gregorian Calendar", 2049, {u"MM/dd/yyyy", u"yyyy-MM-dd"},
+          {u"dddd, dd MMMM yyyy"}, {u"yyyy MMMM"},        u"MMMM dd"};
+}
+
+// The list separator: Windows pairs ";" with a decimal comma, and Arabic-script
+// locales use their own punctuation.
+std::u16string ListSeparator(const std::string& language, const std::u16string& decimal) {
+  if (language == "fa") return u"\u061B";
+  if (language == "ar" || language == "ur") return u";";
+  return decimal == u"," ? u";" : u",";
+}
+
+int ReadingLayout(const std::string& dataId, const std::string& language, const std::string& script) {
+  if (script == "Mong") return 3;  // vertical, columns left to right
+  if (language == "ja" || language == "ko" || language == "zh") return 2;  // vertical, right to left
+  return uloc_isRightToLeft(dataId.c_str()) ? 1 : 0;
+}
+
+std::unique_ptr<LocaleRecord> BuildRecord(const LocaleEntry& entry) {
+  if (entry.invariant) return InvariantRecord();
+  const LocaleEntry& specific = SpecificLocaleFor(entry);
+  const std::string dataId = specific.dataIcuId;
+  const std::string maximized = Subtag(uloc_addLikelySubtags, dataId);
+  const std::string language = Subtag(uloc_getLanguage, dataId);
+  const std::string script = Subtag(uloc_getScript, maximized.empty() ? dataId : maximized);
+  const std::string region = Subtag(uloc_getCountry, maximized.empty() ? dataId : maximized);
+
+  auto record = std::make_unique<LocaleRecord>();
+  auto& text = record->text;
+  text[LOCALE_SNAME] = entry.windowsName;
+  text[LOCALE_SISO639LANGNAME] = Ascii16(Subtag(uloc_getLanguage, entry.dataIcuId));
+  text[LOCALE_SISO3166CTRYNAME] = Ascii16(region);
+  text[LOCALE_SSORTLOCALE] = specific.windowsName;
+  SetNumber(*record, LOCALE_ILANGUAGE, entry.lcid & 0xFFFF);
+  text[LOCALE_ILANGUAGE] = Hex4(entry.lcid & 0xFFFF);
+
+  const int layout = ReadingLayout(dataId, language, script);
+  SetNumber(*record, LOCALE_IREADINGLAYOUT, static_cast<DWORD>(layout));
+  AddNumberValues(dataId, layout == 1, *record);
+  text[LOCALE_SLIST] = ListSeparator(language, text[LOCALE_SDECIMAL]);
+  SetCodePages(*record, CodePagesFor(language, script, region));
+
+  record->calendars = CalendarsForLocale(dataId);
+  SetNumber(*record, LOCALE_ICALENDARTYPE, record->calendars.front());
+  const CalendarRecord calendar = ComputeCalendarRecord(dataId, record->calendars.front());
+  if (!calendar.shortDates.empty()) text[LOCALE_SSHORTDATE] = calendar.shortDates.front();
+  if (!calendar.longDates.empty()) text[LOCALE_SLONGDATE] = calendar.longDates.front();
+  if (!calendar.yearMonths.empty()) text[LOCALE_SYEARMONTH] = calendar.yearMonths.front();
+  text[LOCALE_SMONTHDAY] = calendar.monthDay;
+  record->longTimes = TimePatterns(dataId, true);
+  record->shortTimes = TimePatterns(dataId, false);
+  if (!record->longTimes.empty()) text[LOCALE_STIMEFORMAT] = record->longTimes.front();
+  if (!record->shortTimes.empty()) text[LOCALE_SSHORTTIME] = record->shortTimes.front();
+  return record;
+}
+
+struct Cache {
+  std::mutex mutex;
+  std::map<const LocaleEntry*, std::unique_ptr<LocaleRecord>> locales;
+  std::map<std::pair<const LocaleEntry*, CALID>, std::unique_ptr<CalendarRecord>> calendars;
+};
+
+Cache& TheCache() {
+  static Cache cache;
+  return cache;
+}
+
+}  // namespace
+
+const LocaleRecord& RecordOf(const LocaleEntry& locale) {
+  Cache& cache = TheCache();
+  {
+    std::lock_guard lock(cache.mutex);
+    const auto it = cache.locales.find(&locale);
+    if (it != cache.locales.end()) return *it->second;
+  }
+  // Built without the lock; when two threads race, the first stored record wins.
+  std::unique_ptr<LocaleRecord> record = BuildRecord(locale);
+  std::lock_guard lock(cache.mutex);
+  return *cache.locales.emplace(&locale, std::move(record)).first->second;
+}
+
+const CalendarRecord* CalendarRecordOf(const LocaleEntry& locale, CALID calendar) {
+  const LocaleRecord& record = RecordOf(locale);
+  if (std::find(record.calendars.begin(), record.calendars.end(), calendar) ==
+      record.calendars.end()) {
+    return nullptr;
+  }
+  Cache& cache = TheCache();
+  const auto key = std::make_pair(&locale, calendar);
+  {
+    std::lock_guard lock(cache.mutex);
+    const auto it = cache.calendars.find(key);
+    if (it != cache.calendars.end()) return it->second.get();
+  }
+  auto value = std::make_unique<CalendarRecord>(
+      locale.invariant ? InvariantCalendar()
+                       : ComputeCalendarRecord(SpecificLocaleFor(locale).dataIcuId, calendar));
+  std::lock_guard lock(cache.mutex);
+  return cache.calendars.emplace(key, std::move(value)).first->second.get();
+}
+
+}  // namespace orbel::platform::portable

@@ -1,0 +1,20 @@
+// The portable backend's version: 10.0, unless a test simulates another.
+#include "platform/Version.h"
+
+#include "platform/VersionMatch.h"
+#include "platform/testing/VersionTesting.h"
+
+namespace orbel::platform {
+
+DWORDLONG VerSetConditionMask(DWORDLONG conditionMask, DWORD typeMask, BYTE condition) {
+  return detail::SetConditionMask(conditionMask, typeMask, condition);
+}
+
+BOOL VerifyVersionInfoW(OSVERSIONINFOEXW* versionInfo, DWORD typeMask,
+                        DWORDLONG conditionMask) {
+  static const OSVERSIONINFOEXW kPortableVersion = detail::MakeVersionInfo(10, 0, 19045, 0);
+  const OSVERSIONINFOEXW system = testing::SimulatedOsVersion().value_or(kPortableVersion);
+  return detail::VerifyVersionAgainst(system, *versionInfo, typeMask, conditionMask);
+}
+
+}  // namespace orbel::platform

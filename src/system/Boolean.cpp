@@ -1,0 +1,7 @@
+#include "orbel/system/Boolean.h"
+
+namespace orbel::system {
+
+String Boolean::ToString(bool value) { return String(value ? u"True" : u"False"); }
+
+}  // namespace orbel::system

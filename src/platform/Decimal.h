@@ -56,9 +56,10 @@ inline constexpr HRESULT VARCMP_NULL = 3;
 // scale not above 28 at which the rounded magnitude fits in 96 bits. Fails with
 // DISP_E_OVERFLOW when it does not fit even at scale 0, with DISP_E_DIVBYZERO for a
 // zero divisor, and (portable backend) with E_INVALIDARG for an operand whose scale
-// is above 28 or whose sign byte is neither 0 nor DECIMAL_NEG. *result is written
-// only on success and may be one of the operands. The portable backend gives every
-// zero result sign 0 and the natural scale rounded as above (so -1 * 0 is +0).
+// is above 28 or whose sign byte is neither 0 nor DECIMAL_NEG. result may point to
+// one of the operands. The portable backend writes *result only on success, and gives
+// every zero result sign 0 and the scale the rule above gives (so -1 * 0 is +0, and a
+// product too small for scale 28 is 0 at scale 28); the system may choose otherwise.
 HRESULT VarDecAdd(const DECIMAL* left, const DECIMAL* right, DECIMAL* result);
 HRESULT VarDecMul(const DECIMAL* left, const DECIMAL* right, DECIMAL* result);
 HRESULT VarDecDiv(const DECIMAL* left, const DECIMAL* right, DECIMAL* result);

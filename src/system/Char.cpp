@@ -48,7 +48,9 @@ UnicodeCategory Char::GetUnicodeCategory(char16_t c) { return CharUnicodeInfoTab
 
 double Char::GetNumericValue(char16_t c) { return CharUnicodeInfoTable::NumericValueOf(c); }
 
-bool Char::IsControl(char16_t c) { return CharUnicodeInfoTable::CategoryOf(c) == UnicodeCategory::Control; }
+bool Char::IsControl(char16_t c) {
+  return CharUnicodeInfoTable::CategoryOf(c) == UnicodeCategory::Control;
+}
 
 bool Char::IsDigit(char16_t c) {
   return CharUnicodeInfoTable::CategoryOf(c) == UnicodeCategory::DecimalDigitNumber;
@@ -60,7 +62,8 @@ bool Char::IsLetter(char16_t c) {
 
 bool Char::IsLetterOrDigit(char16_t c) {
   const UnicodeCategory category = CharUnicodeInfoTable::CategoryOf(c);
-  return category <= UnicodeCategory::OtherLetter || category == UnicodeCategory::DecimalDigitNumber;
+  return category <= UnicodeCategory::OtherLetter ||
+         category == UnicodeCategory::DecimalDigitNumber;
 }
 
 bool Char::IsLower(char16_t c) {
@@ -161,9 +164,13 @@ String Char::ToString(char16_t c, const Ref<IFormatProvider>&) { return ToString
 
 // ----- Case mapping -----
 
-char16_t Char::ToUpperInvariant(char16_t c) { return MappedUnit(c, CharUnicodeInfoTable::UpperOf(c)); }
+char16_t Char::ToUpperInvariant(char16_t c) {
+  return MappedUnit(c, CharUnicodeInfoTable::UpperOf(c));
+}
 
-char16_t Char::ToLowerInvariant(char16_t c) { return MappedUnit(c, CharUnicodeInfoTable::LowerOf(c)); }
+char16_t Char::ToLowerInvariant(char16_t c) {
+  return MappedUnit(c, CharUnicodeInfoTable::LowerOf(c));
+}
 
 // These belong to the current culture's TextInfo. Until cultures exist they use the
 // invariant table mappings, which are what a culture without special casing gives.

@@ -18,7 +18,8 @@ String Format(F value, const String& format, const Ref<IFormatProvider>& provide
   const auto& symbols = internals::number::NumberSymbolsFor(provider);
   // NaN and the infinities are answered before the format is looked at.
   if (!std::isfinite(value)) return internals::number::FormatRoundTrip(value, symbols);
-  const bool roundTrip = format.empty() || (format.Length() == 1 && (format[0] == u'R' || format[0] == u'r'));
+  const bool roundTrip =
+      format.empty() || (format.Length() == 1 && (format[0] == u'R' || format[0] == u'r'));
   if (!roundTrip) throw FormatException();
   return internals::number::FormatRoundTrip(value, symbols);
 }

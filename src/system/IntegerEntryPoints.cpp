@@ -19,17 +19,20 @@ namespace {
 
 template <class T>
 String Format(T value, const String& format, const Ref<IFormatProvider>& provider) {
-  return internals::number::FormatInteger(value, format, internals::number::NumberSymbolsFor(provider));
+  return internals::number::FormatInteger(value, format,
+                                          internals::number::NumberSymbolsFor(provider));
 }
 
-int32_t FoldHalves(uint64_t bits) { return static_cast<int32_t>(static_cast<uint32_t>(bits) | static_cast<uint32_t>(bits >> 32)); }
+int32_t FoldHalves(uint64_t bits) {
+  return static_cast<int32_t>(static_cast<uint32_t>(bits) | static_cast<uint32_t>(bits >> 32));
+}
 
 }  // namespace
 
-#define ORBEL_INTEGER_TO_STRING(Class, T)                                                     \
-  String Class::ToString(T value) { return ToString(value, String(), nullptr); }              \
+#define ORBEL_INTEGER_TO_STRING(Class, T)                                                       \
+  String Class::ToString(T value) { return ToString(value, String(), nullptr); }                \
   String Class::ToString(T value, const String& format, const Ref<IFormatProvider>& provider) { \
-    return Format(value, format, provider);                                                   \
+    return Format(value, format, provider);                                                     \
   }
 
 ORBEL_INTEGER_TO_STRING(SByte, int8_t)
@@ -49,7 +52,9 @@ int32_t Int16::GetHashCode(int16_t value) noexcept { return value; }
 int32_t UInt16::GetHashCode(uint16_t value) noexcept { return value; }
 int32_t Int32::GetHashCode(int32_t value) noexcept { return value; }
 int32_t UInt32::GetHashCode(uint32_t value) noexcept { return std::bit_cast<int32_t>(value); }
-int32_t Int64::GetHashCode(int64_t value) noexcept { return FoldHalves(std::bit_cast<uint64_t>(value)); }
+int32_t Int64::GetHashCode(int64_t value) noexcept {
+  return FoldHalves(std::bit_cast<uint64_t>(value));
+}
 int32_t UInt64::GetHashCode(uint64_t value) noexcept { return FoldHalves(value); }
 
 }  // namespace orbel::system

@@ -13,6 +13,12 @@
 
 namespace orbel::system {
 
+namespace {
+// The dynamic class of a present object (taking typeid of a plain reference keeps
+// the operand free of side effects).
+const std::type_info& ClassOf(const Object& o) { return typeid(o); }
+}  // namespace
+
 namespace detail {
 
 std::string QualifiedNameOf(const std::type_info& type) {
@@ -64,21 +70,21 @@ bool OrbelObject::Equals(const Ref<Object>& a, const Ref<Object>& b) { return sy
 Ref<Object> OrbelObject::MemberwiseClone() const {
   Ref<Object> copy = CloneMembers();
   // A class that does not declare its member-wise copy would be sliced to a base.
-  if (!copy || typeid(*copy) != typeid(*this)) throw NotSupportedException();
+  if (!copy || ClassOf(*copy) != ClassOf(*this)) throw NotSupportedException();
   return copy;
 }
 
 bool Equals(const Ref<Object>& a, const Ref<Object>& b) {
   if (a.get() == b.get()) return true;
   if (!a || !b) return false;
-  if (typeid(*a) == typeid(*b)) return a->opEquals(b);
+  if (ClassOf(*a) == ClassOf(*b)) return a->opEquals(b);
   return a->opEquals(b) && b->opEquals(a);
 }
 
 Ref<Object> MemberwiseClone(const Ref<Object>& o) {
   if (!o) return nullptr;
   Ref<Object> copy = o->CloneMembers();
-  if (!copy || typeid(*copy) != typeid(*o)) throw NotSupportedException();
+  if (!copy || ClassOf(*copy) != ClassOf(*o)) throw NotSupportedException();
   return copy;
 }
 

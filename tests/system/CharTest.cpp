@@ -1,12 +1,12 @@
-#include "orbel/system/Char.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
 #include <limits>
 #include <string>
+#include <string_view>
 
+#include "orbel/system/Char.h"
 #include "orbel/system/Exceptions.h"
 #include "orbel/system/globalization/CharUnicodeInfo.h"
 
@@ -34,7 +34,9 @@ void ExpectArgumentError(const std::function<void()>& call, const char16_t* para
     ADD_FAILURE() << "no exception";
   } catch (const E& e) {
     EXPECT_EQ(e.ParamName(), String(param));
-    if (message != nullptr) EXPECT_TRUE(e.Message().View().starts_with(message)) << e.what();
+    if (message != nullptr) {
+      EXPECT_TRUE(e.Message().View().starts_with(message)) << e.what();
+    }
   }
 }
 
@@ -74,21 +76,18 @@ TEST(CharTest, PredicatesFollowTheCategories) {
 TEST(CharTest, ClassificationOfKnownCharacters) {
   for (char32_t c = 0; c < 256; ++c) {
     const auto unit = static_cast<char16_t>(c);
-    EXPECT_EQ(Char::IsControl(unit), c <= 0x1F || (c >= 0x7F && c <= 0x9F)) << c;
-    EXPECT_EQ(Char::IsDigit(unit), c >= u'0' && c <= u'9') << c;
+    EXPECT_EQ(Char::IsControl(unit), c <= 0x1F || (c >= 0x7F && c <= 0x9F)) << int{unit};
+    EXPECT_EQ(Char::IsDigit(unit), c >= u'0' && c <= u'9') << int{unit};
   }
-  for (char16_t c : u"\x0020\x00A0\x1680\x2000\x2005\x200A\x2028\x2029\x202F\x205F\x3000") {
-    if (c != 0) EXPECT_TRUE(Char::IsWhiteSpace(c)) << static_cast<int>(c);
+  using namespace std::string_view_literals;
+  for (char16_t c : u"\x0020\x00A0\x1680\x2000\x2005\x200A\x2028\x2029\x202F\x205F\x3000"sv) {
+    EXPECT_TRUE(Char::IsWhiteSpace(c)) << int{c};
   }
-  for (char16_t c : u"\t\n\r\x200B\x0085") {
-    EXPECT_FALSE(Char::IsWhiteSpace(c)) << static_cast<int>(c);
+  for (char16_t c : u"\t\n\r\x200B\x0085"sv) EXPECT_FALSE(Char::IsWhiteSpace(c)) << int{c};
+  for (char16_t c : u"\x01C5\x1FFC\x02B0\x02C1\x05D0\x05EA\x0621\x063A\x4E00\x9FC3\x0400\x03CE"sv) {
+    EXPECT_TRUE(Char::IsLetter(c)) << int{c};
   }
-  for (char16_t c : u"\x01C5\x1FFC\x02B0\x02C1\x05D0\x05EA\x0621\x063A\x4E00\x9FC3\x0400\x03CE") {
-    if (c != 0) EXPECT_TRUE(Char::IsLetter(c)) << static_cast<int>(c);
-  }
-  for (char16_t c : u"¹²³¼½¾⅓⅔⅛⅜⅝⅞٠١٢٣٤٥٦٧٨٩0123456789") {
-    if (c != 0) EXPECT_TRUE(Char::IsNumber(c)) << static_cast<int>(c);
-  }
+  for (char16_t c : u"¹²³¼½¾⅓⅔⅛⅜⅝⅞٠١٢٣٤٥٦٧٨٩0123456789"sv) EXPECT_TRUE(Char::IsNumber(c)) << int{c};
   EXPECT_TRUE(Char::IsPunctuation(u'.'));
   EXPECT_TRUE(Char::IsPunctuation(u'\x17D8'));
   EXPECT_TRUE(Char::IsSymbol(u'+'));
@@ -124,8 +123,8 @@ TEST(CharTest, SurrogateTests) {
     char16_t c;
     bool high, low;
   } units[] = {
-      {u'a', false, false},     {u'\xD7FF', false, false}, {u'\xD800', true, false},
-      {u'\xDBFF', true, false}, {u'\xDC00', false, true},  {u'\xDFFF', false, true},
+      {u'a', false, false},      {u'\xD7FF', false, false}, {u'\xD800', true, false},
+      {u'\xDBFF', true, false},  {u'\xDC00', false, true},  {u'\xDFFF', false, true},
       {u'\xE000', false, false},
   };
   for (const auto& u : units) {
@@ -194,7 +193,8 @@ TEST(CharTest, ConvertFromUtf32) {
   for (const auto& test : cases) {
     EXPECT_EQ(Char::ConvertFromUtf32(test.value), String(test.units)) << test.value;
   }
-  for (int32_t bad : {0x110000, -1, 0xD800, 0xDBFF, 0xDC00, 0xDFFF, std::numeric_limits<int32_t>::min()}) {
+  for (int32_t bad :
+       {0x110000, -1, 0xD800, 0xDBFF, 0xDC00, 0xDFFF, std::numeric_limits<int32_t>::min()}) {
     ExpectArgumentError<ArgumentOutOfRangeException>([&] { Char::ConvertFromUtf32(bad); }, u"ch",
                                                      kInvalidUtf32);
   }
@@ -245,8 +245,10 @@ TEST(CharTest, CodePointAtAnIndex) {
   } errors[] = {
       {u"a\xD834\xDD61", 2, kInvalidHigh},  // the low half of a pair alone
       {u"\xDC00", 0, kInvalidHigh},
-      {u"a\xD800", 1, kInvalidHigh},         // a high surrogate at the end
-      {u"\xD800" u"a", 0, kInvalidLow},
+      {u"a\xD800", 1, kInvalidHigh},  // a high surrogate at the end
+      {u"\xD800"
+       u"a",
+       0, kInvalidLow},
       {u"\xD800\xD800\xDC00", 0, kInvalidLow},
   };
   for (const auto& e : errors) {
@@ -264,10 +266,8 @@ TEST(CharTest, ParseAndTryParse) {
     bool parsed;
     char16_t result;
   } cases[] = {
-      {String(u"a"), true, u'a'},
-      {String(u"\xD800"), true, u'\xD800'},
-      {String(u"abc"), false, u'\xFFFF'},
-      {String(u""), false, u'\xFFFF'},
+      {String(u"a"), true, u'a'},         {String(u"\xD800"), true, u'\xD800'},
+      {String(u"abc"), false, u'\xFFFF'}, {String(u""), false, u'\xFFFF'},
       {String(), false, u'\xFFFF'},
   };
   for (const auto& test : cases) {
@@ -297,11 +297,21 @@ TEST(CharTest, CaseMapping) {
   const struct {
     char16_t c, upper, lower;
   } cases[] = {
-      {u'a', u'A', u'a'},           {u'A', u'A', u'a'},           {u'z', u'Z', u'z'},
-      {u'Z', u'Z', u'z'},           {u'5', u'5', u'5'},           {u'\x0218', u'\x0218', u'\x0219'},
-      {u'\x0219', u'\x0218', u'\x0219'}, {u'\x021A', u'\x021A', u'\x021B'}, {u'\x021B', u'\x021A', u'\x021B'},
-      {u'\x01C5', u'\x01C4', u'\x01C6'}, {u'\x00DF', u'\x00DF', u'\x00DF'}, {u'\x00FF', u'\x0178', u'\x00FF'},
-      {u'\x0130', u'\x0130', u'i'}, {u'\x0131', u'I', u'\x0131'},  {u'\xD801', u'\xD801', u'\xD801'},
+      {u'a', u'A', u'a'},
+      {u'A', u'A', u'a'},
+      {u'z', u'Z', u'z'},
+      {u'Z', u'Z', u'z'},
+      {u'5', u'5', u'5'},
+      {u'\x0218', u'\x0218', u'\x0219'},
+      {u'\x0219', u'\x0218', u'\x0219'},
+      {u'\x021A', u'\x021A', u'\x021B'},
+      {u'\x021B', u'\x021A', u'\x021B'},
+      {u'\x01C5', u'\x01C4', u'\x01C6'},
+      {u'\x00DF', u'\x00DF', u'\x00DF'},
+      {u'\x00FF', u'\x0178', u'\x00FF'},
+      {u'\x0130', u'\x0130', u'i'},
+      {u'\x0131', u'I', u'\x0131'},
+      {u'\xD801', u'\xD801', u'\xD801'},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(static_cast<int>(test.c));

@@ -69,7 +69,8 @@ TEST(NumberTextTest, DecimalAndHexadecimalFormats) {
 TEST(NumberTextTest, UndefinedFormatsThrow) {
   // Letters other than D and X, one-character formats that are no letter, and
   // custom pictures (including a precision beyond the 32-bit range).
-  for (const char16_t* format : {u"Z", u"0", u"G", u"N2", u"D-1", u"DD", u"D2147483648", u"##", u" D", u"X1 "}) {
+  for (const char16_t* format :
+       {u"Z", u"0", u"G", u"N2", u"D-1", u"DD", u"D2147483648", u"##", u" D", u"X1 "}) {
     SCOPED_TRACE(String(format));
     try {
       Int32::ToString(1, String(format), nullptr);

@@ -1,5 +1,3 @@
-#include "orbel/system/ValueType.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +9,7 @@
 #include "internals/traits/Box.h"
 #include "orbel/system/Nullable.h"
 #include "orbel/system/Object.h"
+#include "orbel/system/ValueType.h"
 
 namespace orbel::system {
 namespace {
@@ -127,7 +126,8 @@ TEST(ValueTypeTest, HashAndText) {
       {BoxOf(kNaN), 0x7FF80000, u"NaN"},
       {Box(String(u"")), 0, u"String"},
       {Box(String(u"value")), String::GetStringHash(String(u"value")), u"String"},
-      {Box(std::string()), 0, u"string"},
+      {Box(std::string()), 0x811C9DC5, u"string"},  // FNV-1a
+      {Box(std::string("a")), 0xE40C292C, u"string"},
   };
   for (const auto& c : cases) {
     const auto& box = dynamic_cast<const OrbelObject&>(*c.box);
@@ -136,8 +136,6 @@ TEST(ValueTypeTest, HashAndText) {
     EXPECT_EQ(box.ToString(), String(c.text));
     EXPECT_EQ(box.toString(), String(c.text).ToUtf8());
   }
-  // The UTF-8 hash follows the string hash recurrence over the bytes.
-  EXPECT_EQ(Box(std::string("value"))->toHash(), String::GetStringHash(String(u"value")));
 }
 
 TEST(ValueTypeTest, BoxesCanBeCloned) {
@@ -154,11 +152,8 @@ TEST(ValueTypeTest, NullableRules) {
     bool equal;
     int32_t order;
   } cases[] = {
-      {N(), N(), true, 0},
-      {N(), N(0), false, -1},
-      {N(0), N(), false, 1},
-      {N(5), N(5), true, 0},
-      {N(-5), N(5), false, -1},
+      {N(), N(), true, 0},   {N(), N(0), false, -1},   {N(0), N(), false, 1},
+      {N(5), N(5), true, 0}, {N(-5), N(5), false, -1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.a.Equals(c.b), c.equal);

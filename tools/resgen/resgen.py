@@ -212,7 +212,8 @@ def main(argv):
     write_if_changed(args.resources, image)
     if args.cpp:
         name = args.source_name or args.source
-        command = f"python3 tools/resgen/resgen.py {name} --resources strings.resources --cpp <file>"
+        command = (f"python3 tools/resgen/resgen.py {name} "
+                   "--resources strings.resources --cpp StringsImage.cpp")
         text = cpp_source(image, name, hashlib.sha256(source).hexdigest(), command)
         write_if_changed(args.cpp, text.encode("utf-8"))
     return 0

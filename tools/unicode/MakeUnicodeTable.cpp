@@ -128,8 +128,7 @@ std::vector<Run> CategoryRuns(const std::vector<std::uint8_t>& category) {
 }
 
 struct Counts {
-  std::uint32_t ranges = 0, singles = 0, numeric = 0, digits = 0, lower = 0, upper = 0,
-                title = 0;
+  std::uint32_t ranges = 0, singles = 0, numeric = 0, digits = 0, lower = 0, upper = 0, title = 0;
 };
 
 Counts Build(const std::vector<std::uint8_t>& category, Writer& out) {
@@ -233,9 +232,8 @@ void WriteInclude(const char* path, const std::string& packageVersion, const Cou
          "// "
       << table.Size() << " bytes: " << counts.ranges << " category ranges, " << counts.singles
       << " single categories, " << counts.numeric << " numeric values,\n// " << counts.digits
-      << " digit values, " << counts.lower << " lowercase, " << counts.upper
-      << " uppercase and " << counts.title
-      << " upper+titlecase mappings.\n";
+      << " digit values, " << counts.lower << " lowercase, " << counts.upper << " uppercase and "
+      << counts.title << " upper+titlecase mappings.\n";
   const auto& bytes = table.Bytes();
   char hex[8];
   for (std::size_t i = 0; i < bytes.size(); ++i) {

@@ -19,8 +19,10 @@ using orbel::internals::utf::ToUtf8;
 enum class Text { kMixed, kAscii, kLatin, kCjk, kEmoji };
 
 constexpr std::u16string_view kAscii = u"The quick brown fox jumps over the lazy dog 0123456789. ";
-constexpr std::u16string_view kLatin = u"Gr\u00F6\u00DFe, d\u00E9j\u00E0 vu, se\u00F1or, cr\u00E8me br\u00FBl\u00E9e. ";
-constexpr std::u16string_view kCjk = u"\u65E5\u672C\u8A9E\u306E\u30C6\u30AD\u30B9\u30C8\u3068\u4E2D\u6587\u6587\u672C\u3002";
+constexpr std::u16string_view kLatin =
+    u"Gr\u00F6\u00DFe, d\u00E9j\u00E0 vu, se\u00F1or, cr\u00E8me br\u00FBl\u00E9e. ";
+constexpr std::u16string_view kCjk =
+    u"\u65E5\u672C\u8A9E\u306E\u30C6\u30AD\u30B9\u30C8\u3068\u4E2D\u6587\u6587\u672C\u3002";
 constexpr std::u16string_view kEmoji = u"\U0001F600\U0001F680\U0001F389\U0001F44D ";
 
 // About 1 MB of UTF-8 made of the given kind of text.
@@ -35,10 +37,18 @@ const std::u16string& Utf16Text(Text kind) {
         unit += kCjk;
         unit += kEmoji;
         break;
-      case Text::kAscii: unit = kAscii; break;
-      case Text::kLatin: unit = kLatin; break;
-      case Text::kCjk: unit = kCjk; break;
-      case Text::kEmoji: unit = kEmoji; break;
+      case Text::kAscii:
+        unit = kAscii;
+        break;
+      case Text::kLatin:
+        unit = kLatin;
+        break;
+      case Text::kCjk:
+        unit = kCjk;
+        break;
+      case Text::kEmoji:
+        unit = kEmoji;
+        break;
     }
     const std::size_t repeats = (std::size_t{1} << 20) / ToUtf8(unit).size() + 1;
     std::u16string text;
@@ -51,9 +61,10 @@ const std::u16string& Utf16Text(Text kind) {
 }
 
 const std::string& Utf8Text(Text kind) {
-  static const std::string texts[] = {ToUtf8(Utf16Text(Text::kMixed)), ToUtf8(Utf16Text(Text::kAscii)),
-                                      ToUtf8(Utf16Text(Text::kLatin)), ToUtf8(Utf16Text(Text::kCjk)),
-                                      ToUtf8(Utf16Text(Text::kEmoji))};
+  static const std::string texts[] = {
+      ToUtf8(Utf16Text(Text::kMixed)), ToUtf8(Utf16Text(Text::kAscii)),
+      ToUtf8(Utf16Text(Text::kLatin)), ToUtf8(Utf16Text(Text::kCjk)),
+      ToUtf8(Utf16Text(Text::kEmoji))};
   return texts[static_cast<int>(kind)];
 }
 
@@ -97,7 +108,7 @@ void IcuToUtf8(benchmark::State& state, Text kind) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in.size() * 2));
 }
 
-#define ORBEL_UTF_BENCHMARKS(name, kind)      \
+#define ORBEL_UTF_BENCHMARKS(name, kind)       \
   BENCHMARK_CAPTURE(OrbelToUtf16, name, kind); \
   BENCHMARK_CAPTURE(IcuToUtf16, name, kind);   \
   BENCHMARK_CAPTURE(OrbelToUtf8, name, kind);  \

@@ -39,7 +39,8 @@ BENCHMARK(BM_IcuCharType);
 // The other lookups over the BMP, for reference (no ICU counterpart measured).
 void BM_UpperOf(benchmark::State& state) {
   for (auto _ : state) {
-    for (char32_t c = 0; c < kUnits; ++c) benchmark::DoNotOptimize(CharUnicodeInfoTable::UpperOf(c));
+    for (char32_t c = 0; c < kUnits; ++c)
+      benchmark::DoNotOptimize(CharUnicodeInfoTable::UpperOf(c));
   }
   state.SetItemsProcessed(state.iterations() * kUnits);
 }
@@ -59,8 +60,15 @@ BENCHMARK(BM_NumericValueOf);
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
+    // One time per benchmark: the mean when repetitions are aggregated (it is reported
+    // after the single runs), else the run's own.
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration) times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean") {
+        times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+      } else if (run.run_type == Run::RT_Iteration &&
+                 !times_.contains(run.run_name.function_name)) {
+        times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+      }
     }
     ConsoleReporter::ReportRuns(runs);
   }

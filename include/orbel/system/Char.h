@@ -38,8 +38,8 @@ class Char {
   // The separator test: space, line and paragraph separators. Tab, line feed and
   // carriage return are Control characters and not white space.
   static bool IsWhiteSpace(char16_t c);
-  static bool IsPunctuation(char16_t c);    // the seven punctuation categories
-  static bool IsSymbol(char16_t c);         // the four symbol categories
+  static bool IsPunctuation(char16_t c);  // the seven punctuation categories
+  static bool IsSymbol(char16_t c);       // the four symbol categories
 
   // ----- Surrogates -----
 

@@ -29,9 +29,11 @@ struct Guid {
   // in unsigned 32-bit arithmetic.
   constexpr int32_t GetHashCode() const noexcept {
     auto bigEndian = [this](std::size_t at) {
-      return uint32_t{d[at]} << 24 | uint32_t{d[at + 1]} << 16 | uint32_t{d[at + 2]} << 8 | d[at + 3];
+      return uint32_t{d[at]} << 24 | uint32_t{d[at + 1]} << 16 | uint32_t{d[at + 2]} << 8 |
+             d[at + 3];
     };
-    const uint32_t h = (uint32_t{b} * 0x10001u) ^ (uint32_t{c} * 0x10001u) ^ a ^ bigEndian(0) ^ bigEndian(4);
+    const uint32_t h =
+        (uint32_t{b} * 0x10001u) ^ (uint32_t{c} * 0x10001u) ^ a ^ bigEndian(0) ^ bigEndian(4);
     return static_cast<int32_t>(h);
   }
 };

@@ -18,7 +18,8 @@ class UInt32 {
   // current culture's): "D"/"d" gives the decimal digits, "X"/"x" the hexadecimal
   // digits, each with an optional minimum digit count ("D5", "x4"); the empty or
   // absent format is "D". Throws FormatException for any other format.
-  static String ToString(uint32_t value, const String& format, const Ref<IFormatProvider>& provider);
+  static String ToString(uint32_t value, const String& format,
+                         const Ref<IFormatProvider>& provider);
   // The value's 32 bits.
   static int32_t GetHashCode(uint32_t value) noexcept;
 };

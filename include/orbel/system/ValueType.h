@@ -69,7 +69,8 @@ extern template struct ValueRules<std::string>;
 // equals nothing and compares 0 with everything), false before true, strings unit
 // by unit (byte by byte for UTF-8) with the shorter first. The text is the value's
 // text for numbers, Booleans and characters, and the type's name for strings
-// ("String", "string"). CompareTo always gives -1, 0 or 1. Nothing throws.
+// ("String", "string"). CompareTo always gives -1, 0 or 1; for a type whose values
+// have no order it throws NotImplementedException. Nothing else throws.
 template <class T>
 class ValueType : public OrbelObject,
                   public IEquatable<T>,

@@ -13,9 +13,9 @@
 
 namespace orbel::internals::format {
 
-using system::detail::FormatArg;
 using system::Ref;
 using system::String;
+using system::detail::FormatArg;
 
 namespace {
 

@@ -1,13 +1,20 @@
 #include "internals/format/CharClasses.h"
 
+#include "orbel/system/globalization/CharUnicodeInfo.h"
+
 namespace orbel::internals::format {
 
-// The classes are limited to ASCII while the library's character table has no
-// category lookup; with it, these become category tests (U+0660 is then a digit).
-bool IsDecimalDigit(char16_t c) noexcept { return c >= u'0' && c <= u'9'; }
+using system::globalization::CharUnicodeInfo;
+using system::globalization::UnicodeCategory;
 
-bool IsCasedLetter(char16_t c) noexcept {
-  return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+bool IsDecimalDigit(char16_t c) {
+  return CharUnicodeInfo::GetUnicodeCategory(c) == UnicodeCategory::DecimalDigitNumber;
+}
+
+bool IsCasedLetter(char16_t c) {
+  const UnicodeCategory category = CharUnicodeInfo::GetUnicodeCategory(c);
+  return category == UnicodeCategory::UppercaseLetter ||
+         category == UnicodeCategory::LowercaseLetter;
 }
 
 }  // namespace orbel::internals::format

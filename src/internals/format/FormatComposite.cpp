@@ -14,9 +14,9 @@
 
 namespace orbel::internals::format {
 
-using system::detail::FormatArg;
 using system::Ref;
 using system::String;
+using system::detail::FormatArg;
 
 namespace {
 
@@ -37,7 +37,8 @@ class ItemParser {
   char16_t Current() const { return format_[static_cast<std::size_t>(pos_)]; }
   // True when the units at the position are `a` then `b`; steps past them if so.
   bool Take(char16_t a, char16_t b) {
-    if (pos_ + 1 >= End() || Current() != a || format_[static_cast<std::size_t>(pos_) + 1] != b) return false;
+    if (pos_ + 1 >= End() || Current() != a || format_[static_cast<std::size_t>(pos_) + 1] != b)
+      return false;
     pos_ += 2;
     return true;
   }
@@ -92,7 +93,8 @@ class ItemParser {
   // One or more decimal digits as a signed 32-bit number; an overflow fails with
   // `overflowKey` at the digit being added.
   int32_t ParseNumber(std::u16string_view overflowKey) {
-    if (AtEnd() || !IsDecimalDigit(Current())) ThrowFormatError(resources::kFormatExpectingDigit, pos_);
+    if (AtEnd() || !IsDecimalDigit(Current()))
+      ThrowFormatError(resources::kFormatExpectingDigit, pos_);
     int32_t value = 0;
     while (!AtEnd() && IsDecimalDigit(Current())) {
       try {
@@ -120,8 +122,9 @@ Ref<system::ICustomFormatter> CustomFormatterOf(const Ref<system::IFormatProvide
 // Appends `text` padded with spaces to the magnitude of `alignment`: before the
 // text when the alignment is positive, after it when negative.
 void AppendAligned(std::u16string& out, std::u16string_view text, int32_t alignment) {
-  const std::size_t width = alignment < 0 ? static_cast<std::size_t>(-static_cast<int64_t>(alignment))
-                                          : static_cast<std::size_t>(alignment);
+  const std::size_t width = alignment < 0
+                                ? static_cast<std::size_t>(-static_cast<int64_t>(alignment))
+                                : static_cast<std::size_t>(alignment);
   const std::size_t padding = text.size() < width ? width - text.size() : 0;
   // The result must stay within the string length limit.
   if (out.size() + text.size() + padding > static_cast<std::size_t>(INT32_MAX))

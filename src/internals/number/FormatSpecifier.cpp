@@ -4,7 +4,7 @@
 
 namespace orbel::internals::number {
 
-FormatSpecifier ParseFormatSpecifier(std::u16string_view format) noexcept {
+FormatSpecifier ParseFormatSpecifier(std::u16string_view format) {
   if (format.empty()) return {u'G', -1};
   if (format.size() == 1) return {format[0], -1};
   if (!format::IsCasedLetter(format[0])) return {0, -1};

@@ -15,6 +15,6 @@ struct FormatSpecifier {
 // the character; otherwise a letter followed only by decimal digits is a standard
 // format whose digits are its precision, and anything else (including a precision
 // that passes the signed 32-bit range) is custom.
-FormatSpecifier ParseFormatSpecifier(std::u16string_view format) noexcept;
+FormatSpecifier ParseFormatSpecifier(std::u16string_view format);
 
 }  // namespace orbel::internals::number

@@ -47,7 +47,8 @@ String FormatInteger(T value, const String& format, const NumberSymbols& symbols
     case u'd': {
       const bool negative = value < 0;
       // Unsigned negation also gives the magnitude of the type's minimum.
-      const U magnitude = negative ? static_cast<U>(U{0} - static_cast<U>(value)) : static_cast<U>(value);
+      const U magnitude =
+          negative ? static_cast<U>(U{0} - static_cast<U>(value)) : static_cast<U>(value);
       return WriteDigits(magnitude, 10, kUpperHex, minimum,
                          negative ? symbols.negativeSign.View() : std::u16string_view());
     }

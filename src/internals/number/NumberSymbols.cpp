@@ -3,9 +3,9 @@
 namespace orbel::internals::number {
 
 const NumberSymbols& InvariantNumberSymbols() {
-  static const NumberSymbols kInvariant{
-      system::String(u"-"), system::String(u"."), system::String(u"NaN"),
-      system::String(u"Infinity"), system::String(u"-Infinity")};
+  static const NumberSymbols kInvariant{system::String(u"-"), system::String(u"."),
+                                        system::String(u"NaN"), system::String(u"Infinity"),
+                                        system::String(u"-Infinity")};
   return kInvariant;
 }
 

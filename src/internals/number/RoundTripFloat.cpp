@@ -22,7 +22,8 @@ struct ShortestDigits {
 template <class F>
 ShortestDigits ShortestOf(F magnitude) {
   char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
   // "d[.ddd]e(+|-)xx"
   const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
   const std::size_t e = text.find('e');
@@ -43,7 +44,8 @@ int LayoutPrecision(std::size_t digits, bool isDouble) {
 template <class F>
 String Format(F value, const NumberSymbols& symbols) {
   if (std::isnan(value)) return symbols.nanSymbol;
-  if (std::isinf(value)) return value < 0 ? symbols.negativeInfinitySymbol : symbols.positiveInfinitySymbol;
+  if (std::isinf(value))
+    return value < 0 ? symbols.negativeInfinitySymbol : symbols.positiveInfinitySymbol;
   if (value == 0) return String(u"0");
 
   const ShortestDigits d = ShortestOf(std::fabs(value));
@@ -51,7 +53,9 @@ String Format(F value, const NumberSymbols& symbols) {
   const int count = static_cast<int>(d.digits.size());
   std::u16string text;
   if (value < 0) text += symbols.negativeSign.View();
-  auto digit = [&](int i) { return i < count ? static_cast<char16_t>(d.digits[static_cast<std::size_t>(i)]) : u'0'; };
+  auto digit = [&](int i) {
+    return i < count ? static_cast<char16_t>(d.digits[static_cast<std::size_t>(i)]) : u'0';
+  };
 
   if (d.scale > precision || d.scale < -3) {
     text += digit(0);
@@ -84,7 +88,9 @@ String Format(F value, const NumberSymbols& symbols) {
 
 }  // namespace
 
-String FormatRoundTrip(double value, const NumberSymbols& symbols) { return Format(value, symbols); }
+String FormatRoundTrip(double value, const NumberSymbols& symbols) {
+  return Format(value, symbols);
+}
 
 String FormatRoundTrip(float value, const NumberSymbols& symbols) { return Format(value, symbols); }
 

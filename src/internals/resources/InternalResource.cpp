@@ -73,9 +73,10 @@ class Cursor {
   uint64_t position_;
 };
 
-#define ORBEL_RESOURCES_TRY(expr)                    \
-  do {                                               \
-    const ResourceStatus status_ = (expr);           \
+// Returns the status of `expr` from the enclosing function unless it is kOk.
+#define ORBEL_RESOURCES_TRY(expr)                       \
+  do {                                                  \
+    const ResourceStatus status_ = (expr);              \
     if (status_ != ResourceStatus::kOk) return status_; \
   } while (false)
 
@@ -202,8 +203,7 @@ bool InternalResource::IsCached(std::u16string_view key) const {
   return cache_.find(key) != cache_.end();
 }
 
-ResourceStatus InternalResource::TryGetString(std::u16string_view key,
-                                              system::String& text) const {
+ResourceStatus InternalResource::TryGetString(std::u16string_view key, system::String& text) const {
   std::size_t position = 0;
   ORBEL_RESOURCES_TRY(TryFind(key, position));
   Cursor in(data_, position);

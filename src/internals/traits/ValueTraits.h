@@ -61,7 +61,7 @@ template <> struct NumberClass<double> { using type = system::Double; };
 // Floating values: numerically, so NaN equals nothing and compares 0.
 // Hash and text come from the type's entry points.
 template <class T>
-  requires requires { typename NumberClass<T>::type; }
+requires requires { typename NumberClass<T>::type; }
 struct ValueTraits<T> {
   static constexpr bool kOrdered = true;
   static bool Equals(T a, T b) noexcept { return a == b; }
@@ -112,13 +112,10 @@ struct ValueTraits<std::string> {
     // char_traits<char> compares characters as unsigned char.
     return ThreeWay(std::string_view(a).compare(b), 0);
   }
-  // The library's string hash recurrence over the bytes.
+  // 32-bit FNV-1a over the bytes.
   static int32_t Hash(const std::string& value) noexcept {
-    uint32_t h = 0;
-    for (unsigned char c : value) {
-      h = c + (h << 6) + h;
-      h <<= (16u - h) % 32u;
-    }
+    uint32_t h = 0x811C9DC5u;
+    for (unsigned char c : value) h = (h ^ c) * 0x01000193u;
     return static_cast<int32_t>(h);
   }
   static String Text(const std::string&) { return String(u"string"); }

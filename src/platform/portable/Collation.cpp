@@ -20,12 +20,32 @@ namespace orbel::platform {
 namespace {
 
 using portable::Collator;
-using portable::CollatorFor;
 using portable::kComparisonFlags;
 using portable::LocaleEntry;
 
 constexpr DWORD kFindFlags = FIND_STARTSWITH | FIND_ENDSWITH | FIND_FROMSTART | FIND_FROMEND;
 constexpr DWORD kCaseFlags = LCMAP_LOWERCASE | LCMAP_UPPERCASE;
+
+// The locale a call addresses, by name or by LCID.
+struct Target {
+  LPCWSTR name = nullptr;
+  LCID lcid = 0;
+  bool byName = true;
+
+  static Target Named(LPCWSTR name) { return Target{name, 0, true}; }
+  static Target Identified(LCID lcid) { return Target{nullptr, lcid, false}; }
+
+  const LocaleEntry* Locale() const {
+    return byName ? portable::CollationLocaleByName(name) : portable::CollationLocaleByLcid(lcid);
+  }
+
+  // No collator for an unknown locale.
+  Collator CollatorFor(DWORD flags) const {
+    if (byName) return portable::CollatorForName(name, flags);
+    const LocaleEntry* locale = Locale();
+    return locale != nullptr ? portable::CollatorFor(*locale, flags) : Collator{};
+  }
+};
 
 int Fail(DWORD error) {
   SetLastError(error);
@@ -47,20 +67,18 @@ bool Overlaps(const void* a, size_t sizeA, const void* b, size_t sizeB) {
   return pa < pb + sizeB && pb < pa + sizeA;
 }
 
-int Compare(const LocaleEntry* locale, DWORD flags, LPCWSTR string1, int length1,
-            LPCWSTR string2, int length2) {
+int Compare(const Target& target, DWORD flags, LPCWSTR string1, int length1, LPCWSTR string2,
+            int length2) {
   if ((flags & ~kComparisonFlags) != 0) return Fail(ERROR_INVALID_FLAGS);
-  if (string1 == nullptr || string2 == nullptr || locale == nullptr) {
-    return Fail(ERROR_INVALID_PARAMETER);
-  }
-  const Collator collator = CollatorFor(*locale, flags);
+  if (string1 == nullptr || string2 == nullptr) return Fail(ERROR_INVALID_PARAMETER);
+  const Collator collator = target.CollatorFor(flags);
   if (collator.collator == nullptr) return Fail(ERROR_INVALID_PARAMETER);
   if (length1 < 0) length1 = ZeroTerminatedLength(string1);
   if (length2 < 0) length2 = ZeroTerminatedLength(string2);
   return CSTR_EQUAL + portable::CompareWith(collator, string1, length1, string2, length2);
 }
 
-int Find(const LocaleEntry* locale, DWORD flags, LPCWSTR source, int sourceLength,
+int Find(const Target& target, DWORD flags, LPCWSTR source, int sourceLength,
          LPCWSTR value, int valueLength, int* foundLength) {
   const DWORD findFlag = flags & kFindFlags;
   const bool severalFindFlags = (findFlag & (findFlag - 1)) != 0;
@@ -68,10 +86,10 @@ int Find(const LocaleEntry* locale, DWORD flags, LPCWSTR source, int sourceLengt
     return FailFind(ERROR_INVALID_FLAGS);
   }
   if (source == nullptr || value == nullptr || sourceLength == 0 || sourceLength < -1 ||
-      valueLength == 0 || valueLength < -1 || locale == nullptr) {
+      valueLength == 0 || valueLength < -1) {
     return FailFind(ERROR_INVALID_PARAMETER);
   }
-  const Collator collator = CollatorFor(*locale, flags & kComparisonFlags);
+  const Collator collator = target.CollatorFor(flags & kComparisonFlags);
   if (collator.collator == nullptr) return FailFind(ERROR_INVALID_PARAMETER);
   if (sourceLength < 0) sourceLength = ZeroTerminatedLength(source);
   if (valueLength < 0) valueLength = ZeroTerminatedLength(value);
@@ -88,16 +106,15 @@ int Find(const LocaleEntry* locale, DWORD flags, LPCWSTR source, int sourceLengt
   return found.position;
 }
 
-int MapToSortKey(const LocaleEntry* locale, DWORD flags, LPCWSTR source, int sourceLength,
+int MapToSortKey(const Target& target, DWORD flags, LPCWSTR source, int sourceLength,
                  LPWSTR destination, int capacity) {
   if ((flags & ~(kComparisonFlags | LCMAP_SORTKEY)) != 0) return Fail(ERROR_INVALID_FLAGS);
-  if (locale == nullptr) return Fail(ERROR_INVALID_PARAMETER);
   const int length = sourceLength < 0 ? ZeroTerminatedLength(source) : sourceLength;
   if (capacity > 0 && Overlaps(source, static_cast<size_t>(length) * sizeof(char16_t),
                                destination, static_cast<size_t>(capacity))) {
     return Fail(ERROR_INVALID_FLAGS);
   }
-  const Collator collator = CollatorFor(*locale, flags & kComparisonFlags);
+  const Collator collator = target.CollatorFor(flags & kComparisonFlags);
   if (collator.collator == nullptr) return Fail(ERROR_INVALID_PARAMETER);
 
   auto* bytes = reinterpret_cast<uint8_t*>(destination);
@@ -116,11 +133,12 @@ int MapToSortKey(const LocaleEntry* locale, DWORD flags, LPCWSTR source, int sou
   return total;
 }
 
-int MapCase(const LocaleEntry* locale, DWORD flags, LPCWSTR source, int sourceLength,
+int MapCase(const Target& target, DWORD flags, LPCWSTR source, int sourceLength,
             LPWSTR destination, int capacity) {
   if ((flags & kCaseFlags) == 0 || (flags & ~(kCaseFlags | LCMAP_LINGUISTIC_CASING)) != 0) {
     return Fail(ERROR_INVALID_FLAGS);
   }
+  const LocaleEntry* locale = target.Locale();
   if (locale == nullptr) return Fail(ERROR_INVALID_PARAMETER);
   // A zero-terminated source maps its terminator too, which stays zero.
   const int length = sourceLength < 0 ? ZeroTerminatedLength(source) + 1 : sourceLength;
@@ -143,16 +161,16 @@ int MapCase(const LocaleEntry* locale, DWORD flags, LPCWSTR source, int sourceLe
   return mapped ? length : Fail(ERROR_INVALID_PARAMETER);
 }
 
-int Map(const LocaleEntry* locale, DWORD flags, LPCWSTR source, int sourceLength,
+int Map(const Target& target, DWORD flags, LPCWSTR source, int sourceLength,
         LPWSTR destination, int capacity) {
   if (source == nullptr || sourceLength == 0 || capacity < 0 ||
       (capacity > 0 && destination == nullptr)) {
     return Fail(ERROR_INVALID_PARAMETER);
   }
   if ((flags & LCMAP_SORTKEY) != 0) {
-    return MapToSortKey(locale, flags, source, sourceLength, destination, capacity);
+    return MapToSortKey(target, flags, source, sourceLength, destination, capacity);
   }
-  return MapCase(locale, flags, source, sourceLength, destination, capacity);
+  return MapCase(target, flags, source, sourceLength, destination, capacity);
 }
 
 DWORD PackVersion(const UVersionInfo version) {
@@ -169,12 +187,13 @@ struct VersionValues {
 // The sort-data version of a locale: ICU's collator version, the Unicode version of
 // ICU's character data, and as effective identifier the LCID of the locale whose sort
 // data is used. (ICU collators carry no custom-version GUID.)
-BOOL QueryVersion(NLS_FUNCTION function, const LocaleEntry* locale, const DWORD* sizeField,
+BOOL QueryVersion(NLS_FUNCTION function, const Target& target, const DWORD* sizeField,
                   DWORD minimumSize, VersionValues& values) {
   if (function != COMPARE_STRING) return Fail(ERROR_INVALID_FLAGS);
   if (sizeField == nullptr || *sizeField < minimumSize) return Fail(ERROR_INSUFFICIENT_BUFFER);
+  const LocaleEntry* locale = target.Locale();
   if (locale == nullptr) return Fail(ERROR_INVALID_PARAMETER);
-  const Collator collator = CollatorFor(*locale, SORT_STRINGSORT);
+  const Collator collator = portable::CollatorFor(*locale, SORT_STRINGSORT);
   if (collator.collator == nullptr) return Fail(ERROR_INVALID_PARAMETER);
   UVersionInfo version;
   ucol_getVersion(collator.collator, version);
@@ -191,13 +210,13 @@ BOOL QueryVersion(NLS_FUNCTION function, const LocaleEntry* locale, const DWORD*
 int CompareStringEx(LPCWSTR localeName, DWORD flags, LPCWSTR string1, int length1,
                     LPCWSTR string2, int length2, NLSVERSIONINFO* /*versionInformation*/,
                     void* /*reserved*/, LPARAM /*param*/) {
-  return Compare(portable::CollationLocaleByName(localeName), flags, string1, length1, string2,
+  return Compare(Target::Named(localeName), flags, string1, length1, string2,
                  length2);
 }
 
 int CompareStringW(LCID locale, DWORD flags, LPCWSTR string1, int length1, LPCWSTR string2,
                    int length2) {
-  return Compare(portable::CollationLocaleByLcid(locale), flags, string1, length1, string2,
+  return Compare(Target::Identified(locale), flags, string1, length1, string2,
                  length2);
 }
 
@@ -205,33 +224,33 @@ int FindNLSStringEx(LPCWSTR localeName, DWORD flags, LPCWSTR source, int sourceL
                     LPCWSTR value, int valueLength, int* foundLength,
                     NLSVERSIONINFO* /*versionInformation*/, void* /*reserved*/,
                     LPARAM /*sortHandle*/) {
-  return Find(portable::CollationLocaleByName(localeName), flags, source, sourceLength, value,
+  return Find(Target::Named(localeName), flags, source, sourceLength, value,
               valueLength, foundLength);
 }
 
 int FindNLSString(LCID locale, DWORD flags, LPCWSTR source, int sourceLength, LPCWSTR value,
                   int valueLength, int* foundLength) {
-  return Find(portable::CollationLocaleByLcid(locale), flags, source, sourceLength, value,
+  return Find(Target::Identified(locale), flags, source, sourceLength, value,
               valueLength, foundLength);
 }
 
 int LCMapStringEx(LPCWSTR localeName, DWORD flags, LPCWSTR source, int sourceLength,
                   LPWSTR destination, int capacity, NLSVERSIONINFO* /*versionInformation*/,
                   void* /*reserved*/, LPARAM /*sortHandle*/) {
-  return Map(portable::CollationLocaleByName(localeName), flags, source, sourceLength,
+  return Map(Target::Named(localeName), flags, source, sourceLength,
              destination, capacity);
 }
 
 int LCMapStringW(LCID locale, DWORD flags, LPCWSTR source, int sourceLength,
                  LPWSTR destination, int capacity) {
-  return Map(portable::CollationLocaleByLcid(locale), flags, source, sourceLength, destination,
+  return Map(Target::Identified(locale), flags, source, sourceLength, destination,
              capacity);
 }
 
 BOOL GetNLSVersionEx(NLS_FUNCTION function, LPCWSTR localeName,
                      NLSVERSIONINFOEX* versionInformation) {
   VersionValues values;
-  if (!QueryVersion(function, portable::CollationLocaleByName(localeName),
+  if (!QueryVersion(function, Target::Named(localeName),
                     versionInformation ? &versionInformation->dwNLSVersionInfoSize : nullptr,
                     sizeof(NLSVERSIONINFOEX), values)) {
     return 0;
@@ -245,7 +264,7 @@ BOOL GetNLSVersionEx(NLS_FUNCTION function, LPCWSTR localeName,
 
 BOOL GetNLSVersion(NLS_FUNCTION function, LCID locale, NLSVERSIONINFO* versionInformation) {
   VersionValues values;
-  if (!QueryVersion(function, portable::CollationLocaleByLcid(locale),
+  if (!QueryVersion(function, Target::Identified(locale),
                     versionInformation ? &versionInformation->dwNLSVersionInfoSize : nullptr,
                     sizeof(NLSVERSIONINFO), values)) {
     return 0;

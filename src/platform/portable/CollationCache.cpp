@@ -1,12 +1,15 @@
 // Per-thread cache of configured collators over per-process word-sort tailorings.
 #include "platform/portable/CollationCache.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <string>
 #include <unordered_map>
 
 #include "platform/Collation.h"
+#include "platform/portable/CollationLocale.h"
 #include "platform/portable/CollationSpecialWeights.h"
 
 namespace orbel::platform::portable {
@@ -18,7 +21,7 @@ const DWORD kComparisonFlags = NORM_IGNORECASE | NORM_IGNORENONSPACE | NORM_IGNO
 
 namespace {
 
-// The ICU settings that the comparison flags select, packed into a cache key.
+// The ICU settings that the comparison flags select.
 struct Settings {
   UColAttributeValue strength = UCOL_TERTIARY;
   bool caseLevel = false;
@@ -44,11 +47,6 @@ struct Settings {
     s.wordSort = (flags & SORT_STRINGSORT) == 0;
     s.foldWidth = (flags & NORM_IGNOREWIDTH) != 0;
     return s;
-  }
-
-  unsigned Key() const {
-    return static_cast<unsigned>(strength) | (caseLevel ? 0x10u : 0) | (shifted ? 0x20u : 0) |
-           (numeric ? 0x40u : 0) | (wordSort ? 0x80u : 0) | (foldWidth ? 0x100u : 0);
   }
 };
 
@@ -136,28 +134,24 @@ class ThreadCollators {
   }
 
   Collator Get(const LocaleEntry& locale, DWORD flags) {
-    const Settings settings = Settings::FromFlags(flags);
-    const Key key{&locale, settings.Key()};
-    if (last_.collator == nullptr || !(lastKey_ == key)) {
-      auto it = configured_.find(key);
-      if (it == configured_.end()) it = configured_.emplace(key, Open(locale, settings)).first;
-      lastKey_ = key;
-      last_.collator = it->second;
-      last_.specialWeights = settings.wordSort && !settings.shifted;
-      last_.foldWidth = settings.foldWidth;
+    const Key key{&locale, flags};
+    auto it = configured_.find(key);
+    if (it == configured_.end()) {
+      it = configured_.emplace(key, Open(locale, Settings::FromFlags(flags))).first;
     }
-    return last_;
+    const Settings settings = Settings::FromFlags(flags);
+    return Collator{it->second, settings.wordSort && !settings.shifted, settings.foldWidth};
   }
 
  private:
   struct Key {
     const LocaleEntry* locale = nullptr;
-    unsigned settings = 0;
+    DWORD flags = 0;
     bool operator==(const Key&) const = default;
   };
   struct KeyHash {
     size_t operator()(const Key& key) const {
-      return std::hash<const void*>()(key.locale) * 31 + key.settings;
+      return std::hash<const void*>()(key.locale) * 31 + key.flags;
     }
   };
 
@@ -190,16 +184,78 @@ class ThreadCollators {
 
   std::unordered_map<Key, UCollator*, KeyHash> configured_;
   std::unordered_map<const LocaleEntry*, UCollator*> plain_;
-  Key lastKey_;
-  Collator last_;
 };
 
 thread_local ThreadCollators threadCollators;
 
+// The collator the thread asked for last. Trivially destructible, so that reaching it
+// costs no per-thread initialisation check: code that compares many strings asks for
+// the same collator each time.
+struct LastCollator {
+  const LocaleEntry* locale;
+  DWORD flags;
+  Collator collator;
+};
+
+thread_local LastCollator lastCollator{};
+
+// The same by locale name. Names of LOCALE_NAME_MAX_LENGTH units or more are invalid
+// and never remembered.
+struct LastNamedCollator {
+  char16_t name[86];
+  size_t length;
+  DWORD flags;
+  Collator collator;
+};
+
+thread_local LastNamedCollator lastNamedCollator{};
+
+bool IsLastName(const LastNamedCollator& last, LPCWSTR name) {
+  for (size_t i = 0; i < last.length; ++i) {
+    if (name[i] != last.name[i]) return false;
+  }
+  return name[last.length] == u'\0';
+}
+
+[[gnu::noinline]] Collator LookUpCollatorForName(LPCWSTR localeName, DWORD flags) {
+  const LocaleEntry* locale = CollationLocaleByName(localeName);
+  if (locale == nullptr) return Collator{};
+  const Collator collator = CollatorFor(*locale, flags);
+  const std::u16string_view name = localeName != nullptr ? localeName : u"";
+  // Null and "!x-sys-default-locale" follow the user's default and are not kept.
+  LastNamedCollator& last = lastNamedCollator;
+  if (localeName != nullptr && !name.starts_with(u'!') && name.size() < std::size(last.name) &&
+      collator.collator != nullptr) {
+    std::copy(name.begin(), name.end(), last.name);
+    last.length = name.size();
+    last.flags = flags;
+    last.collator = collator;
+  }
+  return collator;
+}
+
 }  // namespace
 
 Collator CollatorFor(const LocaleEntry& locale, DWORD flags) {
-  return threadCollators.Get(locale, flags);
+  // The flags themselves key the caches. NORM_LINGUISTIC_CASING changes nothing.
+  flags &= kComparisonFlags & ~NORM_LINGUISTIC_CASING;
+  LastCollator& last = lastCollator;
+  if (last.locale == &locale && last.flags == flags && last.collator.collator != nullptr) {
+    return last.collator;
+  }
+  const Collator collator = threadCollators.Get(locale, flags);
+  last = LastCollator{&locale, flags, collator};
+  return collator;
+}
+
+Collator CollatorForName(LPCWSTR localeName, DWORD flags) {
+  flags &= kComparisonFlags & ~NORM_LINGUISTIC_CASING;
+  const LastNamedCollator& last = lastNamedCollator;
+  if (localeName != nullptr && last.collator.collator != nullptr && last.flags == flags &&
+      IsLastName(last, localeName)) {
+    return last.collator;
+  }
+  return LookUpCollatorForName(localeName, flags);
 }
 
 }  // namespace orbel::platform::portable

@@ -42,4 +42,9 @@ struct Collator {
 // - NORM_LINGUISTIC_CASING: no effect; ICU's comparisons follow the locale's rules.
 Collator CollatorFor(const LocaleEntry& locale, DWORD flags);
 
+// The same for a Windows locale name (null: the user's default); no collator when the
+// name is unknown. Remembers the last name and flags of the thread, which most calls
+// repeat, so that they skip the locale lookup.
+Collator CollatorForName(LPCWSTR localeName, DWORD flags);
+
 }  // namespace orbel::platform::portable

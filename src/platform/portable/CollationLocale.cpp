@@ -2,25 +2,28 @@
 // that compares or maps many strings passes the same locale name each time.
 #include "platform/portable/CollationLocale.h"
 
-#include <string>
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 
 namespace orbel::platform::portable {
 namespace {
 
+// Trivially destructible, so that reaching it costs no per-thread initialisation
+// check. Names of LOCALE_NAME_MAX_LENGTH units or more are not valid anyway.
 struct LastLookup {
-  std::u16string name;
-  const LocaleEntry* entry = nullptr;
+  char16_t name[86];
+  size_t length;
+  const LocaleEntry* entry;
 };
 
-thread_local LastLookup lastLookup;
+thread_local LastLookup lastLookup{};
 
-bool EqualsZeroTerminated(const std::u16string& cached, LPCWSTR name) {
-  size_t i = 0;
-  for (; i < cached.size(); ++i) {
-    if (name[i] != cached[i]) return false;
+bool IsLastName(const LastLookup& last, LPCWSTR name) {
+  for (size_t i = 0; i < last.length; ++i) {
+    if (name[i] != last.name[i]) return false;
   }
-  return name[i] == u'\0';
+  return name[last.length] == u'\0';
 }
 
 }  // namespace
@@ -28,13 +31,14 @@ bool EqualsZeroTerminated(const std::u16string& cached, LPCWSTR name) {
 const LocaleEntry* CollationLocaleByName(LPCWSTR localeName) {
   if (localeName == nullptr) return &UserDefaultLocale();
   LastLookup& last = lastLookup;
-  if (last.entry != nullptr && EqualsZeroTerminated(last.name, localeName)) return last.entry;
+  if (last.entry != nullptr && IsLastName(last, localeName)) return last.entry;
   const std::u16string_view name(localeName);
   const LocaleEntry* entry = FindLocaleByName(name);
   // Names of the default locale ("!x-sys-default-locale") follow the user's settings
   // and are looked up each time.
-  if (entry != nullptr && !name.starts_with(u'!')) {
-    last.name.assign(name);
+  if (entry != nullptr && !name.starts_with(u'!') && name.size() < std::size(last.name)) {
+    std::copy(name.begin(), name.end(), last.name);
+    last.length = name.size();
     last.entry = entry;
   }
   return entry;

@@ -60,10 +60,11 @@ bool NextSpecial(std::u16string_view s, size_t& i, bool foldWidth, uint8_t& weig
 
 }  // namespace
 
+// ICU's rule syntax quotes the apostrophe as '' and the hyphen-minus as '-'; the
+// other characters stand for themselves (the C++ escapes become the characters).
 const std::u16string_view kSpecialWeightRules =
-    u"&[last tertiary ignorable]"
-    u"=\\u0027=\\uFF07=\\u002D=\\uFE63=\\uFF0D=\\u058A=\\u2010"
-    u"=\\u2011=\\u2012=\\u2013=\\u2014=\\uFE58=\\u2015=\\u2212";
+    u"&[last tertiary ignorable]=''=\uFF07='-'=\uFE63=\uFF0D=\u058A=\u2010"
+    u"=\u2011=\u2012=\u2013=\u2014=\uFE58=\u2015=\u2212";
 
 bool IsSpecialWeightChar(char16_t c) { return FindSpecial(c) != nullptr; }
 

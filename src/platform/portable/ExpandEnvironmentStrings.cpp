@@ -28,9 +28,11 @@ std::u16string FromUtf8(std::string_view text) {
 }
 
 bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b) {
+  UErrorCode status = U_ZERO_ERROR;
   return a.size() == b.size() &&
          u_strCaseCompare(a.data(), static_cast<int32_t>(a.size()), b.data(),
-                          static_cast<int32_t>(b.size()), U_FOLD_CASE_DEFAULT, nullptr) == 0;
+                          static_cast<int32_t>(b.size()), U_FOLD_CASE_DEFAULT, &status) == 0 &&
+         U_SUCCESS(status);
 }
 
 // The value of the environment variable name, matched without regard to case as on

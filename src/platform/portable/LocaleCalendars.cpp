@@ -128,9 +128,12 @@ CalendarRecord ComputeCalendarRecord(const std::string& dataId, CALID calendar) 
   record.twoDigitYearMax = type->twoDigitYearMax;
 
   const std::string base = type->language != nullptr ? type->language : dataId;
+  // Windows writes the dates of most calendars with the locale's Gregorian patterns;
+  // the era-counted calendars have patterns of their own.
+  const bool eraCounted = calendar == CAL_JAPAN || calendar == CAL_TAIWAN;
   icu::Locale locale(base.c_str());
   UErrorCode status = U_ZERO_ERROR;
-  locale.setKeywordValue("calendar", type->icuType, status);
+  locale.setKeywordValue("calendar", eraCounted ? type->icuType : "gregorian", status);
 
   UChar name[64];
   const std::string keyword = std::string("und@calendar=") + type->icuType;
@@ -146,12 +149,11 @@ CalendarRecord ComputeCalendarRecord(const std::string& dataId, CALID calendar) 
       icu::DateTimePatternGenerator::createInstance(locale, status));
   if (U_FAILURE(status)) generator.reset();
 
-  const YearStyle years =
-      calendar == CAL_JAPAN || calendar == CAL_TAIWAN ? YearStyle::kEra : YearStyle::kFull;
+  const YearStyle years = eraCounted ? YearStyle::kEra : YearStyle::kFull;
   auto convert = [years](const std::u16string& icu) { return WindowsPatternFromIcu(icu, years); };
   const auto none = icu::DateFormat::kNone;
   AddUnique(record.shortDates, convert(SkeletonPattern(generator.get(), u"yMd")));
-  AddUnique(record.shortDates, convert(StylePattern(icu::DateFormat::kMedium, none, locale)));
+  AddUnique(record.shortDates, convert(SkeletonPattern(generator.get(), u"yMMMd")));
   AddUnique(record.longDates, convert(StylePattern(icu::DateFormat::kFull, none, locale)));
   AddUnique(record.longDates, convert(StylePattern(icu::DateFormat::kLong, none, locale)));
   AddUnique(record.yearMonths, convert(SkeletonPattern(generator.get(), u"yMMMM")));

@@ -37,11 +37,11 @@ constexpr LanguageCodePages kLanguages[] = {
     {"zu", kWestern},
     // Central European (1250)
     {"bs", kCentral}, {"bs-Latn", kCentral}, {"cs", kCentral}, {"dsb", kCentral},
-    {"hr", kCentral}, {"hsb", kCentral}, {"hu", kCentral}, {"pl", {1250, 852, 10029, 20880}},
-    {"ro", kCentral}, {"sk", kCentral}, {"sl", kCentral}, {"sq", kCentral},
+    {"hr", {1250, 852, 10082, 500}}, {"hsb", kCentral}, {"hu", kCentral}, {"pl", {1250, 852, 10029, 20880}},
+    {"ro", {1250, 852, 10029, 20880}}, {"sk", {1250, 852, 10029, 20880}}, {"sl", kCentral}, {"sq", kCentral},
     {"sr-Latn", kCentral},
     // Cyrillic (1251)
-    {"az-Cyrl", kCyrillic}, {"ba", kCyrillic}, {"be", kCyrillic}, {"bg", kCyrillic},
+    {"az-Cyrl", kCyrillic}, {"ba", kCyrillic}, {"be", kCyrillic}, {"bg", {1251, 866, 10007, 21025}},
     {"bs-Cyrl", {1251, 855, 10007, 500}}, {"kk", kCyrillic}, {"ky", kCyrillic},
     {"mk", kCyrillic}, {"mn", kCyrillic}, {"ru", {1251, 866, 10007, 20880}},
     {"sah", kCyrillic}, {"sr", {1251, 855, 10007, 21025}}, {"sr-Cyrl", {1251, 855, 10007, 21025}},

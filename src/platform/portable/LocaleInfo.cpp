@@ -68,7 +68,7 @@ LCID LocaleNameToLCID(LPCWSTR name, DWORD flags) {
 
 int LCIDToLocaleName(LCID locale, LPWSTR name, int capacity, DWORD flags) {
   if ((flags & ~LOCALE_ALLOW_NEUTRAL_NAMES) != 0) return Fail(ERROR_INVALID_FLAGS);
-  const LocaleEntry* entry = portable::LocaleByLcid(locale);
+  const LocaleEntry* entry = portable::FindLocaleByLcid(portable::ResolveDefaultLcid(locale));
   if (entry == nullptr) return Fail(ERROR_INVALID_PARAMETER);
   if (capacity < 0 || (capacity > 0 && name == nullptr)) return Fail(ERROR_INVALID_PARAMETER);
   return ReturnText(Specific(*entry, flags).windowsName, name, capacity);

@@ -4,6 +4,7 @@
 #include <unicode/uloc.h>
 
 #include <cstdlib>
+#include <utility>
 #include <unordered_map>
 
 #include "platform/testing/LocaleTesting.h"
@@ -89,6 +90,18 @@ constexpr ExtraLocale kExtraLocales[] = {
     {"zh-HK_radstr", "zh_Hant_HK@collation=unihan", 0x40C04},
     {"zh-MO_radstr", "zh_Hant_MO@collation=unihan", 0x41404},
 };
+
+constexpr std::pair<std::u16string_view, LCID> kNeutralDefaults[] = {
+    {u"zh-Hant", 0x0C04}, {u"sr", 0x241A}, {u"bs", 0x141A}};
+
+bool SameScript(const std::string& a, const std::string& b) {
+  char scriptA[ULOC_SCRIPT_CAPACITY];
+  char scriptB[ULOC_SCRIPT_CAPACITY];
+  UErrorCode status = U_ZERO_ERROR;
+  uloc_getScript(a.c_str(), scriptA, sizeof scriptA, &status);
+  uloc_getScript(b.c_str(), scriptB, sizeof scriptB, &status);
+  return U_SUCCESS(status) && std::string_view(scriptA) == std::string_view(scriptB);
+}
 
 class LocaleTable {
  public:
@@ -231,17 +244,24 @@ LCID ResolveDefaultLcid(LCID lcid) {
 const LocaleEntry& SpecificLocaleFor(const LocaleEntry& entry) {
   if (!entry.neutral || entry.invariant) return entry;
   const LocaleTable& table = Table();
-  // Traditional Chinese stands for Hong Kong, as its legacy LCID 0x7C04 always has.
-  if (entry.windowsName == u"zh-Hant") {
-    if (const LocaleEntry* hk = FindLocaleByLcid(0x0C04)) return *hk;
-  }
-  // A neutral LCID stands for its default sublanguage (SUBLANG_DEFAULT, 1): 0x09 is
-  // 0x0409, 0x01 is 0x0401.
-  if (entry.lcid < 0x400) {
-    const LocaleEntry* specific = FindLocaleByLcid(0x400 | entry.lcid);
-    if (specific != nullptr) return *specific;
+  // Neutral locales whose Windows default is not the one ICU's likely subtags give:
+  // Traditional Chinese stands for Hong Kong (as its legacy LCID 0x7C04 always has),
+  // Serbian and Bosnian for their Latin forms.
+  for (const auto& [neutral, specificLcid] : kNeutralDefaults) {
+    if (entry.windowsName == neutral) {
+      if (const LocaleEntry* specific = FindLocaleByLcid(specificLcid)) return *specific;
+    }
   }
   const std::string maximized = IcuCall(uloc_addLikelySubtags, entry.dataIcuId);
+  // A neutral LCID stands for its default sublanguage (SUBLANG_DEFAULT, 1): 0x09 is
+  // 0x0409, 0x01 is 0x0401; the specific locale must be written in the same script
+  // (0x04, zh-Hans, is not 0x0404, zh-TW).
+  if (entry.lcid < 0x400) {
+    const LocaleEntry* specific = FindLocaleByLcid(0x400 | entry.lcid);
+    if (specific != nullptr && SameScript(maximized, IcuCall(uloc_addLikelySubtags, specific->dataIcuId))) {
+      return *specific;
+    }
+  }
   if (maximized.empty()) return entry;
   for (const std::string& candidate : {maximized, IcuCall(uloc_minimizeSubtags, maximized)}) {
     const auto it = table.byIcuId_.find(candidate);

@@ -6,6 +6,7 @@
 #include <unicode/unum.h>
 
 #include <memory>
+#include <string_view>
 
 #include "platform/Locale.h"
 #include "platform/portable/LocalePatterns.h"
@@ -77,7 +78,9 @@ std::u16string NativeDigits(const std::string& dataId) {
   icu::Locale locale(dataId.c_str());
   locale.setKeywordValue("numbers", "native", status);
   std::unique_ptr<icu::NumberingSystem> system(icu::NumberingSystem::createInstance(locale, status));
-  if (U_FAILURE(status) || !system || system->isAlgorithmic() || system->getRadix() != 10) {
+  // Windows keeps Latin digits for Chinese, whose native system is the ideographs.
+  if (U_FAILURE(status) || !system || system->isAlgorithmic() || system->getRadix() != 10 ||
+      std::string_view(system->getName()) == "hanidec") {
     return u"0123456789";
   }
   const icu::UnicodeString description = system->getDescription();

@@ -3,6 +3,7 @@
 #include "platform/portable/LocaleRecords.h"
 
 #include <unicode/uloc.h>
+#include <unicode/unum.h>
 
 #include <algorithm>
 #include <memory>
@@ -107,12 +108,19 @@ CalendarRecord InvariantCalendar() {
           {u"dddd, dd MMMM yyyy"}, {u"yyyy MMMM"},        u"MMMM dd"};
 }
 
-// The list separator: Windows pairs ";" with a decimal comma, and Arabic-script
-// locales use their own punctuation.
-std::u16string ListSeparator(const std::string& language, const std::u16string& decimal) {
+// The list separator follows the language: ";" where the language writes a decimal
+// comma (so de-CH and es-MX keep ";"), "," elsewhere, with a few exceptions.
+std::u16string ListSeparator(const std::string& language) {
   if (language == "fa") return u"\u061B";
   if (language == "ar" || language == "ur") return u";";
-  return decimal == u"," ? u";" : u",";
+  if (language == "vi" || language == "hy") return u",";
+  UErrorCode status = U_ZERO_ERROR;
+  UNumberFormat* format = unum_open(UNUM_DECIMAL, nullptr, 0, (language + "@numbers=latn").c_str(),
+                                    nullptr, &status);
+  UChar decimal[8] = {};
+  if (U_SUCCESS(status)) unum_getSymbol(format, UNUM_DECIMAL_SEPARATOR_SYMBOL, decimal, 8, &status);
+  unum_close(format);
+  return U_SUCCESS(status) && decimal[0] == u',' ? u";" : u",";
 }
 
 int ReadingLayout(const std::string& dataId, const std::string& language, const std::string& script) {
@@ -123,9 +131,13 @@ int ReadingLayout(const std::string& dataId, const std::string& language, const 
 
 std::unique_ptr<LocaleRecord> BuildRecord(const LocaleEntry& entry) {
   if (entry.invariant) return InvariantRecord();
+  // Values come from the locale's own data (a neutral locale has the data of its
+  // likely region: zh-Hant that of Taiwan); the region, sort and code pages from the specific locale
+  // Windows pairs a neutral one with.
   const LocaleEntry& specific = SpecificLocaleFor(entry);
-  const std::string dataId = specific.dataIcuId;
-  const std::string maximized = Subtag(uloc_addLikelySubtags, dataId);
+  const std::string own = Subtag(uloc_addLikelySubtags, entry.dataIcuId);
+  const std::string dataId = own.empty() ? entry.dataIcuId : own;
+  const std::string maximized = Subtag(uloc_addLikelySubtags, specific.dataIcuId);
   const std::string language = Subtag(uloc_getLanguage, dataId);
   const std::string script = Subtag(uloc_getScript, maximized.empty() ? dataId : maximized);
   const std::string region = Subtag(uloc_getCountry, maximized.empty() ? dataId : maximized);
@@ -142,7 +154,7 @@ std::unique_ptr<LocaleRecord> BuildRecord(const LocaleEntry& entry) {
   const int layout = ReadingLayout(dataId, language, script);
   SetNumber(*record, LOCALE_IREADINGLAYOUT, static_cast<DWORD>(layout));
   AddNumberValues(dataId, layout == 1, *record);
-  text[LOCALE_SLIST] = ListSeparator(language, text[LOCALE_SDECIMAL]);
+  text[LOCALE_SLIST] = ListSeparator(language);
   SetCodePages(*record, CodePagesFor(language, script, region));
 
   record->calendars = CalendarsForLocale(dataId);

@@ -26,8 +26,13 @@ inline const LocaleEntry* LocaleByName(LPCWSTR name) {
   return FindLocaleByName(name);
 }
 
-// The locale of an LCID argument, the default pseudo-LCIDs resolved.
-inline const LocaleEntry* LocaleByLcid(LCID lcid) { return FindLocaleByLcid(ResolveDefaultLcid(lcid)); }
+// The locale of an LCID argument, the default pseudo-LCIDs resolved. Neutral LCIDs
+// address their default specific locale (0x09 is en-US), as the LCID functions
+// always have.
+inline const LocaleEntry* LocaleByLcid(LCID lcid) {
+  const LocaleEntry* entry = FindLocaleByLcid(ResolveDefaultLcid(lcid));
+  return entry != nullptr ? &SpecificLocaleFor(*entry) : nullptr;
+}
 
 // Copies value and its terminator to data (capacity units); capacity 0 asks for the
 // count. Writes nothing when the value does not fit.

@@ -3,7 +3,9 @@
 // default ones, and brings the default back.
 //
 // The replacement is process-wide and complete: afterwards HKEY_LOCAL_MACHINE holds
-// exactly the file's keys. Keys opened before keep reading what they were opened in.
+// exactly the file's keys. Close the keys you opened before replacing or restoring:
+// the portable backend lets them go on reading the tree they were opened in, but on
+// Windows the keys of a loaded file are deleted when it is replaced.
 // The portable backend serves the file's keys from memory in place of its generated
 // tree; the win32 backend writes them to a volatile key below HKEY_CURRENT_USER and
 // redirects this process's HKEY_LOCAL_MACHINE there (RegOverridePredefKey).

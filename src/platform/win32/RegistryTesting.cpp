@@ -8,6 +8,13 @@
 #include "platform/testing/RegistryInstall.h"
 #include "platform/win32/WindowsSupport.h"
 
+namespace {
+// <windows.h> defines the predefined keys as macros that name HKEY, which inside the
+// platform namespace would mean the platform's HKEY.
+const ::HKEY kLocalMachine = HKEY_LOCAL_MACHINE;
+const ::HKEY kCurrentUser = HKEY_CURRENT_USER;
+}  // namespace
+
 namespace orbel::platform::testing::backend {
 namespace {
 
@@ -41,10 +48,10 @@ void RestoreLocked(Override& state) {
   if (state.storage == nullptr) {
     return;
   }
-  ::RegOverridePredefKey(HKEY_LOCAL_MACHINE, nullptr);
+  ::RegOverridePredefKey(kLocalMachine, nullptr);
   ::RegCloseKey(state.storage);
   state.storage = nullptr;
-  ::RegDeleteTreeW(HKEY_CURRENT_USER, state.storageName.c_str());
+  ::RegDeleteTreeW(kCurrentUser, state.storageName.c_str());
 }
 
 void Fill(::HKEY storage, const std::vector<RegFileKey>& keys) {
@@ -90,15 +97,15 @@ void InstallLocalMachine(const std::vector<RegFileKey>& keys) {
   state.storageName = L"Software\\Orbel registry testing " + std::to_wstring(::GetCurrentProcessId()) +
                       L"-" + std::to_wstring(++state.counter);
   ::HKEY storage = nullptr;
-  Check("RegCreateKeyExW", ::RegCreateKeyExW(HKEY_CURRENT_USER, state.storageName.c_str(), 0, nullptr,
+  Check("RegCreateKeyExW", ::RegCreateKeyExW(kCurrentUser, state.storageName.c_str(), 0, nullptr,
                                              REG_OPTION_VOLATILE, KEY_ALL_ACCESS, nullptr, &storage,
                                              nullptr));
   try {
     Fill(storage, keys);
-    Check("RegOverridePredefKey", ::RegOverridePredefKey(HKEY_LOCAL_MACHINE, storage));
+    Check("RegOverridePredefKey", ::RegOverridePredefKey(kLocalMachine, storage));
   } catch (...) {
     ::RegCloseKey(storage);
-    ::RegDeleteTreeW(HKEY_CURRENT_USER, state.storageName.c_str());
+    ::RegDeleteTreeW(kCurrentUser, state.storageName.c_str());
     throw;
   }
   state.storage = storage;

@@ -228,7 +228,7 @@ UnicodeCategory CharUnicodeInfoTable::CategoryOf(char32_t c) {
   if (c < kLatin1Size) return static_cast<UnicodeCategory>(kBlock[c]);
   const DecodedTable& table = Table();
   for (const std::uint8_t* p = table.ranges.WalkStart(c); p < table.ranges.end; ++p) {
-    if (c < ReadVarint(p)) break;                                  // first
+    if (c < ReadVarint(p)) break;                                     // first
     if (c <= ReadVarint(p)) return static_cast<UnicodeCategory>(*p);  // last
   }
   if (c > table.singles.lastKey) return UnicodeCategory::OtherNotAssigned;

@@ -21,13 +21,13 @@ class CharUnicodeInfoTable {
 
   // Entry count of each section of the encoded block.
   struct SectionCounts {
-    std::uint32_t ranges;    // category ranges
-    std::uint32_t singles;   // single categories
-    std::uint32_t numeric;   // numeric values
-    std::uint32_t digits;    // decimal-digit values (decoded, consulted by nothing)
-    std::uint32_t lower;     // lowercase mappings
-    std::uint32_t upper;     // uppercase mappings
-    std::uint32_t title;     // uppercase + titlecase mappings
+    std::uint32_t ranges;   // category ranges
+    std::uint32_t singles;  // single categories
+    std::uint32_t numeric;  // numeric values
+    std::uint32_t digits;   // decimal-digit values (decoded, consulted by nothing)
+    std::uint32_t lower;    // lowercase mappings
+    std::uint32_t upper;    // uppercase mappings
+    std::uint32_t title;    // uppercase + titlecase mappings
   };
 
   // General category; OtherNotAssigned for code points the table does not list

@@ -1,11 +1,10 @@
-#include "internals/format/FormatComposite.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "internals/format/FormatComposite.h"
 #include "orbel/system/Exceptions.h"
 #include "orbel/system/ICustomFormatter.h"
 #include "orbel/system/IFormatProvider.h"
@@ -81,6 +80,7 @@ TEST(FormatCompositeTest, MalformedItemsFailAtTheirPosition) {
       {u"{ 0}", u"Expecting decimal digit at position 1.", Inner::None},
       {u"{}", u"Expecting decimal digit at position 1.", Inner::None},
       {u"{-1}", u"Expecting decimal digit at position 1.", Inner::None},
+      {u"{\u00B2}", u"Expecting decimal digit at position 1.", Inner::None},
       {u"abc{", u"Expecting decimal digit at position 4.", Inner::None},
       {u"}{", u"Expecting decimal digit at position 2.", Inner::None},
       {u"{0,}", u"Expecting decimal digit at position 3.", Inner::None},
@@ -97,6 +97,7 @@ TEST(FormatCompositeTest, MalformedItemsFailAtTheirPosition) {
       {u"{1}", u"Invalid argument index at position 2.", Inner::Range},
       {u"{5", u"Invalid argument index at position 2.", Inner::Range},
       {u"{2147483647}", u"Invalid argument index at position 11.", Inner::Range},
+      {u"{\u0660}", u"Invalid argument index at position 2.", Inner::Range},
       {u"{2147483648}", u"Argument index overflow at position 10.", Inner::Overflow},
       {u"{21474836470}", u"Argument index overflow at position 11.", Inner::Overflow},
       {u"{0,21474836470}", u"Argument alignment overflow at position 13.", Inner::Overflow},
@@ -129,12 +130,19 @@ TEST(FormatCompositeTest, MalformedItemsFailAtTheirPosition) {
   }
 }
 
+// Every Unicode decimal digit is a digit; its value is its distance from '0'.
+TEST(FormatCompositeTest, NonAsciiDigitsCountFromZero) {
+  EXPECT_EQ(String::Format(String(u"{0,\u0660}"), 1).Length(), 0x0660 - 0x30);
+  EXPECT_EQ(String::Format(String(u"{0,-\uFF10}"), 1).Length(), 0xFF10 - 0x30);
+}
+
 TEST(FormatCompositeTest, InvalidIndexNamesTheValidRange) {
   const auto paramNameFor = [](auto&&... args) {
     try {
       String::Format(String(u"{2}"), args...);
     } catch (const FormatException& e) {
-      return std::dynamic_pointer_cast<ArgumentOutOfRangeException>(e.InnerException())->ParamName();
+      return std::dynamic_pointer_cast<ArgumentOutOfRangeException>(e.InnerException())
+          ->ParamName();
     }
     return String();
   };
@@ -156,14 +164,15 @@ TEST(FormatCompositeTest, ArgumentFormattingErrorsPassThrough) {
 class Formattable : public OrbelObject, public system::IFormattable {
  public:
   using OrbelObject::ToString;
-  String ToString(const String& format, const Ref<system::IFormatProvider>& provider) const override {
+  String ToString(const String& format,
+                  const Ref<system::IFormatProvider>& provider) const override {
     if (format == String(u"throw")) throw system::InvalidOperationException();
     formats.push_back(format);
-    providers.push_back(provider);
+    providers.push_back(provider.get());
     return String(u"F");
   }
   mutable std::vector<String> formats;
-  mutable std::vector<Ref<system::IFormatProvider>> providers;
+  mutable std::vector<const system::IFormatProvider*> providers;  // raw: no cycle
 };
 
 class Named : public OrbelObject {
@@ -195,18 +204,20 @@ TEST(FormatCompositeTest, ObjectArguments) {
   const auto formattable = std::make_shared<Formattable>();
   const Ref<Object> null;
   const auto provider = std::make_shared<Provider>(nullptr);
-  EXPECT_EQ(String::Format(provider, String(u"[{0,2}][{1}][{2}][{3,-10}]"), null, std::make_shared<Named>(),
-                           std::make_shared<Bare>(), formattable),
+  EXPECT_EQ(String::Format(provider, String(u"[{0,2}][{1}][{2}][{3,-10}]"), null,
+                           std::make_shared<Named>(), std::make_shared<Bare>(), formattable),
             String(u"[  ][named \u00E9][bare \u20AC][F         ]"));
-  EXPECT_EQ(String::Format(provider, String(u"{0:{{x}}}{0:}{0}{0:a:b{c}"), formattable), String(u"FFFF"));
+  EXPECT_EQ(String::Format(provider, String(u"{0:{{x}}}{0:}{0}{0:a:b{c}"), formattable),
+            String(u"FFFF"));
   ASSERT_EQ(formattable->formats.size(), 5u);
   const char16_t* expectedFormats[] = {u"", u"{x}", u"", u"", u"a:b{c"};
   for (std::size_t i = 0; i < formattable->formats.size(); ++i) {
     EXPECT_EQ(formattable->formats[i], String(expectedFormats[i]));
     EXPECT_FALSE(formattable->formats[i].IsNull());
-    EXPECT_EQ(formattable->providers[i], provider);
+    EXPECT_EQ(formattable->providers[i], provider.get());
   }
-  EXPECT_THROW(String::Format(String(u"{0:throw}"), formattable), system::InvalidOperationException);
+  EXPECT_THROW(String::Format(String(u"{0:throw}"), formattable),
+               system::InvalidOperationException);
 }
 
 // A custom formatter that writes the format and the text of each argument.
@@ -215,27 +226,29 @@ class Recorder : public OrbelObject, public system::ICustomFormatter {
   String Format(const String& format, const Ref<Object>& argument,
                 const Ref<system::IFormatProvider>& provider) const override {
     arguments.push_back(argument);
-    providers.push_back(provider);
+    providers.push_back(provider.get());
     const std::string text = argument ? argument->toString() : "null";
     return String::Concat({u"<", format.View(), u"|", String::FromUtf8(text).View(), u">"});
   }
   mutable std::vector<Ref<Object>> arguments;
-  mutable std::vector<Ref<system::IFormatProvider>> providers;
+  mutable std::vector<const system::IFormatProvider*> providers;  // raw: no cycle
 };
 
 TEST(FormatCompositeTest, CustomFormatterReceivesEveryArgumentAsAnObject) {
   const auto recorder = std::make_shared<Recorder>();
   const auto provider = std::make_shared<Provider>(recorder);
   const Ref<Object> object = std::make_shared<Named>();
-  const String result = String::Format(provider, String(u"{0}{1:X}{2}{3}{4,-12}{5}{6}{7}"), int32_t{-1},
-                                       uint32_t{2}, int64_t{3}, uint64_t{4}, String(u"s"), "u8", object,
-                                       Ref<Object>());
+  const String result =
+      String::Format(provider, String(u"{0}{1:X}{2}{3}{4,-12}{5}{6}{7}"), int32_t{-1}, uint32_t{2},
+                     int64_t{3}, uint64_t{4}, String(u"s"), "u8", object, Ref<Object>());
   EXPECT_EQ(provider->requests, 1);
   ASSERT_EQ(recorder->arguments.size(), 8u);
   EXPECT_NE(std::dynamic_pointer_cast<system::ValueType<int32_t>>(recorder->arguments[0]), nullptr);
-  EXPECT_NE(std::dynamic_pointer_cast<system::ValueType<uint32_t>>(recorder->arguments[1]), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<system::ValueType<uint32_t>>(recorder->arguments[1]),
+            nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<system::ValueType<int64_t>>(recorder->arguments[2]), nullptr);
-  EXPECT_NE(std::dynamic_pointer_cast<system::ValueType<uint64_t>>(recorder->arguments[3]), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<system::ValueType<uint64_t>>(recorder->arguments[3]),
+            nullptr);
   auto utf16 = std::dynamic_pointer_cast<system::ValueType<String>>(recorder->arguments[4]);
   ASSERT_NE(utf16, nullptr);
   EXPECT_EQ(utf16->Value(), String(u"s"));
@@ -244,7 +257,7 @@ TEST(FormatCompositeTest, CustomFormatterReceivesEveryArgumentAsAnObject) {
   EXPECT_EQ(utf8->Value(), "u8");
   EXPECT_EQ(recorder->arguments[6], object);
   EXPECT_EQ(recorder->arguments[7], nullptr);
-  for (const auto& p : recorder->providers) EXPECT_EQ(p, provider);
+  for (const auto* p : recorder->providers) EXPECT_EQ(p, provider.get());
   EXPECT_EQ(result, String(u"<|-1><X|2><|3><|4><|String>   <|string><|named \u00E9><|null>"));
 }
 
@@ -259,7 +272,8 @@ TEST(FormatCompositeTest, ProviderIsAskedOnceEvenWithoutItems) {
 
 TEST(FormatCompositeTest, ProviderWithoutCustomFormatterFormatsDirectly) {
   const Ref<Object> notAFormatter = std::make_shared<Named>();
-  for (const auto& provider : {std::make_shared<Provider>(notAFormatter), std::make_shared<Provider>(nullptr)}) {
+  for (const auto& provider :
+       {std::make_shared<Provider>(notAFormatter), std::make_shared<Provider>(nullptr)}) {
     EXPECT_EQ(String::Format(provider, String(u"[{0,3:X}]"), 10), String(u"[  A]"));
     EXPECT_EQ(provider->requests, 1);
   }

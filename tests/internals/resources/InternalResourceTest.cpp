@@ -1,5 +1,3 @@
-#include "internals/resources/InternalResource.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +10,8 @@
 #include <vector>
 
 #include "internals/resources/EmbeddedImage.h"
+#include "internals/resources/FormattedString.h"
+#include "internals/resources/InternalResource.h"
 #include "internals/resources/ResourceKeys.h"
 #include "internals/resources/StringResources.h"
 
@@ -52,10 +52,26 @@ struct Image {
   std::vector<std::size_t> dataEntries;  // absolute offsets
 };
 
-Options HeaderVersion(int32_t v) { Options o; o.headerVersion = v; return o; }
-Options ReaderVersion(int32_t v) { Options o; o.readerVersion = v; return o; }
-Options TypeNames(std::vector<std::string> names) { Options o; o.typeNames = std::move(names); return o; }
-Options TypeCodeBytes(std::size_t n) { Options o; o.typeCodeBytes = n; return o; }
+Options HeaderVersion(int32_t v) {
+  Options o;
+  o.headerVersion = v;
+  return o;
+}
+Options ReaderVersion(int32_t v) {
+  Options o;
+  o.readerVersion = v;
+  return o;
+}
+Options TypeNames(std::vector<std::string> names) {
+  Options o;
+  o.typeNames = std::move(names);
+  return o;
+}
+Options TypeCodeBytes(std::size_t n) {
+  Options o;
+  o.typeCodeBytes = n;
+  return o;
+}
 
 void PutU32(std::vector<uint8_t>& out, uint32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
@@ -212,45 +228,87 @@ TEST(InternalResourceTest, RefusesMalformedImages) {
       {"header bytes beyond the image", HeaderVersion(2),
        [](Image& m) { SetU32(m, m.headerBytesAt, 0xFFFFFFF0); }, u"Beta",
        ResourceStatus::kTruncated},
-      {"type name length past five bytes", {},
-       [](Image& m) { std::fill_n(m.bytes.begin() + m.readerNameAt, 5, 0xFF); }, u"Beta",
+      {"type name length past five bytes",
+       {},
+       [](Image& m) { std::fill_n(m.bytes.begin() + m.readerNameAt, 5, 0xFF); },
+       u"Beta",
        ResourceStatus::kLongInteger},
       {"reader version 0", ReaderVersion(0), {}, u"Beta", ResourceStatus::kBadReaderVersion},
       {"reader version 3", ReaderVersion(3), {}, u"Beta", ResourceStatus::kBadReaderVersion},
-      {"negative count", {}, [](Image& m) { SetU32(m, m.countAt, 0xFFFFFFFF); }, u"Beta",
+      {"negative count",
+       {},
+       [](Image& m) { SetU32(m, m.countAt, 0xFFFFFFFF); },
+       u"Beta",
        ResourceStatus::kNegativeCount},
-      {"negative type count", {}, [](Image& m) { SetU32(m, m.typeCountAt, 0x80000000); },
-       u"Beta", ResourceStatus::kNegativeCount},
-      {"count beyond the image", {}, [](Image& m) { SetU32(m, m.countAt, 0x7FFFFFFF); }, u"Beta",
+      {"negative type count",
+       {},
+       [](Image& m) { SetU32(m, m.typeCountAt, 0x80000000); },
+       u"Beta",
+       ResourceStatus::kNegativeCount},
+      {"count beyond the image",
+       {},
+       [](Image& m) { SetU32(m, m.countAt, 0x7FFFFFFF); },
+       u"Beta",
        ResourceStatus::kTruncated},
-      {"type names beyond the image", {}, [](Image& m) { SetU32(m, m.typeCountAt, 1000); },
-       u"Beta", ResourceStatus::kTruncated},
-      {"first padding byte", {}, [](Image& m) { m.bytes[m.paddingAt] = 'X'; }, u"Beta",
+      {"type names beyond the image",
+       {},
+       [](Image& m) { SetU32(m, m.typeCountAt, 1000); },
+       u"Beta",
+       ResourceStatus::kTruncated},
+      {"first padding byte",
+       {},
+       [](Image& m) { m.bytes[m.paddingAt] = 'X'; },
+       u"Beta",
        ResourceStatus::kBadPadding},
-      {"last padding byte", {},
-       [](Image& m) { m.bytes[m.paddingAt + m.paddingLength - 1] = 0; }, u"Beta",
+      {"last padding byte",
+       {},
+       [](Image& m) { m.bytes[m.paddingAt + m.paddingLength - 1] = 0; },
+       u"Beta",
        ResourceStatus::kBadPadding},
-      {"odd name length", {}, [](Image& m) { m.bytes[m.nameEntries[0]] = 9; }, u"Gamma",
+      {"odd name length",
+       {},
+       [](Image& m) { m.bytes[m.nameEntries[0]] = 9; },
+       u"Gamma",
        ResourceStatus::kOddNameLength},
-      {"name length beyond the image", {},
-       [](Image& m) { m.bytes[m.nameEntries[0]] = 0x7E; m.bytes.resize(m.nameEntries[0] + 40); },
-       u"Gamma", ResourceStatus::kTruncated},
-      {"name position beyond the image", {},
-       [](Image& m) { SetU32(m, m.namePositionsAt + 4, 0x7FFFFFF0); }, u"Gamma",
+      {"name length beyond the image",
+       {},
+       [](Image& m) {
+         m.bytes[m.nameEntries[0]] = 0x7E;
+         m.bytes.resize(m.nameEntries[0] + 40);
+       },
+       u"Gamma",
        ResourceStatus::kTruncated},
-      {"data offset beyond the image", {},
-       [](Image& m) { SetU32(m, m.nameEntries[1] + 1 + 8, 0xFFFFFFFF); }, u"Beta",
+      {"name position beyond the image",
+       {},
+       [](Image& m) { SetU32(m, m.namePositionsAt + 4, 0x7FFFFFF0); },
+       u"Gamma",
        ResourceStatus::kTruncated},
-      {"data section beyond the image", {},
-       [](Image& m) { SetU32(m, m.dataSectionFieldAt, 0xFFFFFF00); }, u"Alpha",
+      {"data offset beyond the image",
+       {},
+       [](Image& m) { SetU32(m, m.nameEntries[1] + 1 + 8, 0xFFFFFFFF); },
+       u"Beta",
        ResourceStatus::kTruncated},
-      {"type code 2", {}, [](Image& m) { m.bytes[m.dataEntries[1]] = 2; }, u"Beta",
+      {"data section beyond the image",
+       {},
+       [](Image& m) { SetU32(m, m.dataSectionFieldAt, 0xFFFFFF00); },
+       u"Alpha",
+       ResourceStatus::kTruncated},
+      {"type code 2",
+       {},
+       [](Image& m) { m.bytes[m.dataEntries[1]] = 2; },
+       u"Beta",
        ResourceStatus::kBadTypeCode},
-      {"type code 0", {}, [](Image& m) { m.bytes[m.dataEntries[1]] = 0; }, u"Beta",
+      {"type code 0",
+       {},
+       [](Image& m) { m.bytes[m.dataEntries[1]] = 0; },
+       u"Beta",
        ResourceStatus::kBadTypeCode},
       {"type code in six bytes", TypeCodeBytes(6), {}, u"Beta", ResourceStatus::kLongInteger},
-      {"text beyond the image", {}, [](Image& m) { m.bytes[m.dataEntries[2] + 1] = 0x7F; },
-       u"Gamma", ResourceStatus::kTruncated},
+      {"text beyond the image",
+       {},
+       [](Image& m) { m.bytes[m.dataEntries[2] + 1] = 0x7F; },
+       u"Gamma",
+       ResourceStatus::kTruncated},
       {"absent key", {}, {}, u"Delta", ResourceStatus::kKeyNotFound},
       {"wrong case", {}, {}, u"beta", ResourceStatus::kKeyNotFound},
       {"key prefix", {}, {}, u"Bet", ResourceStatus::kKeyNotFound},
@@ -389,6 +447,13 @@ TEST(StringResourcesTest, EveryKeyGivesItsText) {
     EXPECT_EQ(GetString(c.key), String(c.text)) << String(c.key);
   }
   EXPECT_EQ(GetString(kArgumentTimeZoneMismatch).View().back(), u' ');
+}
+
+TEST(StringResourcesTest, FormatsTextsWithArguments) {
+  EXPECT_EQ(GetString(kArgumentOutOfRange, 0, 3),
+            String(u"Valid values are between 0 and 3, inclusive."));
+  EXPECT_EQ(GetString(kExceptionWasThrown, String(u"system.Exception")),
+            String(u"An exception of type system.Exception was thrown."));
 }
 
 TEST(StringResourcesTest, ImageHoldsExactlyTheListedKeys) {

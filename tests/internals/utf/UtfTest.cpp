@@ -1,10 +1,10 @@
-#include "internals/utf/Utf.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "internals/utf/Utf.h"
 
 namespace orbel::internals::utf {
 namespace {
@@ -51,7 +51,9 @@ TEST(UtfTest, ToUtf8) {
       {u"\xDBFF\xDFFF", "\xF4\x8F\xBF\xBF"},
       // A high surrogate without its low surrogate costs one '?'.
       {u"\xD834", "?"},
-      {u"\xD834" u"A", "?A"},
+      {u"\xD834"
+       u"A",
+       "?A"},
       {u"\xD834\xD834\xDD61", "?\xF0\x9D\x85\xA1"},
       // A low surrogate alone is written as the three-byte form of its unit.
       {u"\xDC00", "\xED\xB0\x80"},
@@ -77,7 +79,10 @@ TEST(UtfTest, ToUtf16) {
       {"\xF0\x90\x80\x80", u"\xD800\xDC00"},
       {"\xF0\x9D\x85\xA1", u"\xD834\xDD61"},
       {"\xF4\x8F\xBF\xBF", u"\xDBFF\xDFFF"},
-      {"a\xF0\x9F\x98\x80" "b", u"a\xD83D\xDE00" u"b"},
+      {"a\xF0\x9F\x98\x80"
+       "b",
+       u"a\xD83D\xDE00"
+       u"b"},
       // Encoded surrogates are accepted and give the surrogate unit.
       {"\xED\xA0\x80", u"\xD800"},
       {"\xED\xBF\xBF", u"\xDFFF"},
@@ -93,13 +98,19 @@ TEST(UtfTest, ToUtf16) {
       {"\xFF", u"?"},
       // Stray continuation bytes.
       {"\x80", u"?"},
-      {"\xBF" "A", u"?A"},
+      {"\xBF"
+       "A",
+       u"?A"},
       // Truncated sequences: at the end, or cut short by a byte that is no continuation.
       {"\xE2", u"?"},
       {"\xE2\x82", u"??"},
-      {"\xE2\x82" "A", u"??A"},
+      {"\xE2\x82"
+       "A",
+       u"??A"},
       {"\xF0\x9D\x85", u"???"},
-      {"\xF0\x9D\x85" "A", u"???A"},
+      {"\xF0\x9D\x85"
+       "A",
+       u"???A"},
       {"\xC2\xC3\xA9", u"?\u00E9"},
       {"\xE2\x82\xE2\x82\xAC", u"??\u20AC"},
   };

@@ -84,8 +84,11 @@ void SubtractInPlace(std::string& rest, const std::string& d) {
   rest.erase(0, first == std::string::npos ? rest.size() - 1 : first);
 }
 
-// Schoolbook long division, one quotient digit at a time.
+// Schoolbook long division, one quotient digit at a time: the digit is the largest k
+// with k * d <= rest.
 std::pair<std::string, std::string> DivideDigits(const std::string& n, const std::string& d) {
+  std::string multiples[10] = {"0", d};
+  for (int k = 2; k < 10; ++k) multiples[k] = AddDigits(multiples[k - 1], d);
   std::string quotient;
   std::string rest = "0";
   for (char c : n) {
@@ -94,12 +97,10 @@ std::pair<std::string, std::string> DivideDigits(const std::string& n, const std
     } else {
       rest.push_back(c);
     }
-    char digit = '0';
-    while (CompareDigits(rest, d) >= 0) {
-      SubtractInPlace(rest, d);
-      ++digit;
-    }
-    quotient.push_back(digit);
+    int digit = 9;
+    while (CompareDigits(multiples[digit], rest) > 0) --digit;
+    if (digit > 0) SubtractInPlace(rest, multiples[digit]);
+    quotient.push_back(static_cast<char>('0' + digit));
   }
   return {Strip(quotient), rest};
 }
@@ -198,7 +199,7 @@ DecimalOutcome Reduce(const ScaledValue& v, int naturalScale) {
   int t = std::min(kMaxScale, kMaxScale + longest - static_cast<int>(v.digits.size()));
   for (; t >= 0; --t) {
     const std::string digits = AtScale(v, t, exact);
-    if (Fits(digits)) return {platform::S_OK, MakeDecimal(digits, t, v.negative)};
+    if (Fits(digits)) return {platform::S_OK, MakeDecimal(digits, t, v.negative), !exact};
   }
   return {platform::DISP_E_OVERFLOW, {}};
 }
@@ -272,6 +273,11 @@ DecimalOutcome ReferenceDiv(const DECIMAL& left, const DECIMAL& right) {
     }
   }
   return Reduce(value, naturalScale);
+}
+
+bool AlignedBeyond96Bits(const DECIMAL& left, const DECIMAL& right) {
+  const int scale = std::max(left.scale, right.scale);
+  return !Fits(Aligned(left, scale).first) || !Fits(Aligned(right, scale).first);
 }
 
 HRESULT ReferenceCmp(const DECIMAL& left, const DECIMAL& right) {

@@ -13,12 +13,17 @@ namespace orbel::tests {
 struct DecimalOutcome {
   platform::HRESULT hr;
   platform::DECIMAL value;  // meaningful when hr is S_OK
+  bool rounded = false;     // the exact result did not fit and was rounded
 };
 
 DecimalOutcome ReferenceAdd(const platform::DECIMAL& left, const platform::DECIMAL& right);
 DecimalOutcome ReferenceMul(const platform::DECIMAL& left, const platform::DECIMAL& right);
 DecimalOutcome ReferenceDiv(const platform::DECIMAL& left, const platform::DECIMAL& right);
 platform::HRESULT ReferenceCmp(const platform::DECIMAL& left, const platform::DECIMAL& right);
+
+// Whether either operand, brought to the larger of the two scales, has a magnitude of
+// more than 96 bits.
+bool AlignedBeyond96Bits(const platform::DECIMAL& left, const platform::DECIMAL& right);
 
 // "-12.50" <-> the decimal with magnitude 1250, scale 2, negative. ParseDecimal accepts
 // an optional '-', digits and an optional '.' followed by digits, at most 28 of them,

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
 #include <random>
 #include <string>
@@ -47,8 +49,16 @@ bool SameBits(const DECIMAL& a, const DECIMAL& b) {
   return a.scale == b.scale && a.sign == b.sign && a.Hi32 == b.Hi32 && a.Lo64 == b.Lo64;
 }
 
-bool SameOutcome(const DecimalOutcome& a, const DecimalOutcome& b) {
-  return a.hr == b.hr && (a.hr != platform::S_OK || SameBits(a.value, b.value));
+bool IsZero(const DECIMAL& value) { return value.Hi32 == 0 && value.Lo64 == 0; }
+
+// The portable backend must give exactly the expected bits. The sign and scale of a
+// zero result are the system's own choice (Wine keeps the sign, -1 * 0 = -0, and gives
+// scale 0 for a product too small for scale 28), so there any zero matches a zero.
+bool SameOutcome(const DecimalOutcome& actual, const DecimalOutcome& expected) {
+  if (actual.hr != expected.hr) return false;
+  if (actual.hr != platform::S_OK) return true;
+  if (kWindowsTarget && IsZero(actual.value) && IsZero(expected.value)) return true;
+  return SameBits(actual.value, expected.value);
 }
 
 std::string Describe(const DecimalOutcome& outcome) {
@@ -64,35 +74,85 @@ std::string Describe(Op op, const DECIMAL& left, const DECIMAL& right) {
   return FormatDecimal(left) + " " + Name(op) + " " + FormatDecimal(right);
 }
 
-// Wine's oleaut32 decimal arithmetic is wrong for many operands (for instance large
-// magnitudes at different scales). Under Wine the system's answer is checked, but a
-// disagreement with the exact result is counted and reported instead of failing.
-// Windows itself must agree.
-struct Disagreements {
+// Wine's oleaut32 decimal arithmetic is wrong for many operands. These are the cases
+// it gets right, as measured on Wine 8: sums whose operands both fit in 96 bits at the
+// larger scale (none of them a zero at another scale) and that need no rounding or
+// scale reduction; products exact at the sum of the scales; quotients that need no
+// rounding; comparisons whose operands fit in 96 bits at the larger scale. Outside
+// them Wine truncates or rounds half up instead of to even, loses the high part of
+// wide intermediates and misses overflows.
+bool WineGetsRight(Op op, const DECIMAL& left, const DECIMAL& right,
+                   const DecimalOutcome& exact) {
+  const DecimalOutcome reference = Reference(op, left, right);
+  if (reference.rounded) return false;
+  switch (op) {
+    case Op::kAdd: {
+      const bool zeroAtOtherScale =
+          left.scale != right.scale && (IsZero(left) || IsZero(right));
+      return !AlignedBeyond96Bits(left, right) && !zeroAtOtherScale &&
+             (exact.hr != platform::S_OK ||
+              exact.value.scale == std::max(left.scale, right.scale));
+    }
+    case Op::kMul:
+      return exact.hr == platform::S_OK && exact.value.scale == left.scale + right.scale;
+    case Op::kDiv:
+      return true;
+  }
+  return false;
+}
+
+// Checks the platform against exact results. Under Wine, a disagreement outside the
+// cases Wine gets right is a known Wine fault: it is counted and reported, not failed.
+// Windows itself, and the portable backend, must agree everywhere.
+struct Checker {
+  static constexpr int kReported = 10;
   int checked = 0;
-  int wrong = 0;
-  std::string firstExample;
+  int failures = 0;
+  int wineUnreliable = 0;  // cases outside those Wine gets right
+  int wineFaults = 0;      // ... in which it was indeed wrong
+  std::string firstFault;
+
+  void Fail(const std::string& what) {
+    if (++failures <= kReported) ADD_FAILURE() << what;
+  }
 
   void Check(Op op, const DECIMAL& left, const DECIMAL& right, const DecimalOutcome& expected) {
     ++checked;
+    const bool unreliable = RunningUnderWine() && !WineGetsRight(op, left, right, expected);
+    wineUnreliable += unreliable;
     const DecimalOutcome actual = Platform(op, left, right);
     if (SameOutcome(actual, expected)) return;
-    if (RunningUnderWine()) {
-      if (wrong++ == 0) {
-        firstExample = Describe(op, left, right) + " gave " + Describe(actual) + ", exact " +
-                       Describe(expected);
-      }
+    const std::string what = Describe(op, left, right) + ": got " + Describe(actual) +
+                             ", exact " + Describe(expected);
+    if (unreliable) {
+      if (wineFaults++ == 0) firstFault = what;
       return;
     }
-    ADD_FAILURE() << Describe(op, left, right) << ": got " << Describe(actual) << ", expected "
-                  << Describe(expected);
+    Fail(what);
   }
 
-  void Report(const char* what) const {
-    if (wrong > 0) {
-      std::printf("[ NOTE     ] Wine's oleaut32 disagrees with the exact %s result in %d of %d "
-                  "cases (known Wine fault), e.g. %s\n",
-                  what, wrong, checked, firstExample.c_str());
+  void CheckCompare(const DECIMAL& left, const DECIMAL& right, HRESULT expected) {
+    ++checked;
+    const bool unreliable = RunningUnderWine() && AlignedBeyond96Bits(left, right);
+    wineUnreliable += unreliable;
+    const HRESULT actual = platform::VarDecCmp(&left, &right);
+    if (actual == expected) return;
+    const std::string what = "compare " + FormatDecimal(left) + " with " +
+                             FormatDecimal(right) + ": got " + std::to_string(actual);
+    if (unreliable) {
+      if (wineFaults++ == 0) firstFault = what;
+      return;
+    }
+    Fail(what);
+  }
+
+  ~Checker() {
+    if (failures > kReported) ADD_FAILURE() << "and " << failures - kReported << " more";
+    if (wineUnreliable > 0) {
+      std::printf("[ NOTE     ] Wine: %d of %d results checked strictly; of the other %d, %d "
+                  "differ from the exact ones (known Wine faults)%s%s\n",
+                  checked - wineUnreliable, checked, wineUnreliable, wineFaults,
+                  wineFaults > 0 ? ", e.g. " : "", firstFault.c_str());
     }
   }
 };
@@ -162,17 +222,16 @@ TEST(Decimal, KnownResults) {
       {"10", Op::kDiv, "79228162514264337593543950335", platform::S_OK,
        "0.0000000000000000000000000001"},
   };
+  Checker checker;
   for (const auto& c : cases) {
     const DECIMAL left = ParseDecimal(c.left);
     const DECIMAL right = ParseDecimal(c.right);
     const DecimalOutcome expected{c.hr, c.hr == platform::S_OK ? ParseDecimal(c.expected)
                                                                : DECIMAL{}};
-    EXPECT_TRUE(SameOutcome(Reference(c.op, left, right), expected))
+    EXPECT_TRUE(SameBits(Reference(c.op, left, right).value, expected.value) &&
+                Reference(c.op, left, right).hr == c.hr)
         << "reference model: " << Describe(c.op, left, right);
-    const DecimalOutcome actual = Platform(c.op, left, right);
-    EXPECT_TRUE(SameOutcome(actual, expected))
-        << Describe(c.op, left, right) << ": got " << Describe(actual) << ", expected "
-        << Describe(expected);
+    checker.Check(c.op, left, right, expected);
   }
 }
 
@@ -190,11 +249,12 @@ TEST(Decimal, Compare) {
       {"79228162514264337593543950335", "7922816251426433759354395033.5", platform::VARCMP_GT},
       {"0.0000000000000000000000000001", "0", platform::VARCMP_GT},
   };
+  Checker checker;
   for (const auto& c : cases) {
     const DECIMAL left = ParseDecimal(c.left);
     const DECIMAL right = ParseDecimal(c.right);
-    EXPECT_EQ(platform::VarDecCmp(&left, &right), c.expected) << c.left << " vs " << c.right;
     EXPECT_EQ(ReferenceCmp(left, right), c.expected) << "reference model: " << c.left;
+    checker.CheckCompare(left, right, c.expected);
   }
 }
 
@@ -263,7 +323,7 @@ DecimalOutcome ToOutcome(const PinnedResult& result) {
 }
 
 TEST(Decimal, AgreesWithPinnedExactResults) {
-  Disagreements disagreements;
+  Checker checker;
   for (const PinnedCase& c : kPinnedCases) {
     const DECIMAL left = ToDecimal(c.left);
     const DECIMAL right = ToDecimal(c.right);
@@ -271,13 +331,15 @@ TEST(Decimal, AgreesWithPinnedExactResults) {
         {Op::kAdd, &c.sum}, {Op::kMul, &c.product}, {Op::kDiv, &c.quotient}};
     for (const auto& [op, result] : results) {
       const DecimalOutcome expected = ToOutcome(*result);
-      EXPECT_TRUE(SameOutcome(Reference(op, left, right), expected))
+      const DecimalOutcome reference = Reference(op, left, right);
+      EXPECT_TRUE(reference.hr == expected.hr &&
+                  (expected.hr != platform::S_OK || SameBits(reference.value, expected.value)))
           << "reference model: " << Describe(op, left, right);
-      disagreements.Check(op, left, right, expected);
+      checker.Check(op, left, right, expected);
     }
-    EXPECT_EQ(platform::VarDecCmp(&left, &right), c.compare) << Describe(Op::kAdd, left, right);
+    EXPECT_EQ(ReferenceCmp(left, right), c.compare);
+    checker.CheckCompare(left, right, c.compare);
   }
-  disagreements.Report("pinned");
 }
 
 // Magnitudes of every size: zero, small, 32-bit, 64-bit, full 96-bit, near the
@@ -315,11 +377,10 @@ DECIMAL RandomDecimal(std::mt19937_64& random) {
 }
 
 TEST(Decimal, AgreesWithExactResultsOnRandomOperands) {
-  // Under Wine the system functions are slow enough to keep the run shorter.
+  // Fewer under Wine, to keep the run short there.
   const int pairs = RunningUnderWine() ? 20000 : 100000;
   std::mt19937_64 random(0x0DEC1A1);
-  Disagreements sums, products, quotients;
-  int compareMismatches = 0;
+  Checker checker;
   for (int i = 0; i < pairs; ++i) {
     DECIMAL left = RandomDecimal(random);
     const DECIMAL right = RandomDecimal(random);
@@ -330,18 +391,11 @@ TEST(Decimal, AgreesWithExactResultsOnRandomOperands) {
       const DecimalOutcome product = ReferenceMul(right, factor);
       if (product.hr == platform::S_OK) left = product.value;
     }
-    sums.Check(Op::kAdd, left, right, ReferenceAdd(left, right));
-    products.Check(Op::kMul, left, right, ReferenceMul(left, right));
-    quotients.Check(Op::kDiv, left, right, ReferenceDiv(left, right));
-    if (platform::VarDecCmp(&left, &right) != ReferenceCmp(left, right) &&
-        compareMismatches++ < 10) {
-      ADD_FAILURE() << "compare " << FormatDecimal(left) << " with " << FormatDecimal(right);
-    }
+    checker.Check(Op::kAdd, left, right, ReferenceAdd(left, right));
+    checker.Check(Op::kMul, left, right, ReferenceMul(left, right));
+    checker.Check(Op::kDiv, left, right, ReferenceDiv(left, right));
+    checker.CheckCompare(left, right, ReferenceCmp(left, right));
   }
-  sums.Report("sum");
-  products.Report("product");
-  quotients.Report("quotient");
-  EXPECT_EQ(compareMismatches, 0);
 }
 
 }  // namespace

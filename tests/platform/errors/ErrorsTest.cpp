@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <thread>
 
@@ -32,20 +33,31 @@ std::u16string SystemText(DWORD code) {
 std::string Narrow(const std::u16string& text) { return std::string(text.begin(), text.end()); }
 
 TEST(Errors, LastErrorIsPerThread) {
-  platform::SetLastError(platform::ERROR_ACCESS_DENIED);
-  DWORD otherThreads = 1;
-  std::thread other([&otherThreads] {
-    otherThreads = platform::GetLastError();
+  // The two threads take turns through `step`; neither makes another platform call
+  // between setting its last error and reading it back (starting and joining a
+  // thread may change the last error on Windows).
+  std::atomic<int> step{0};
+  DWORD seenByOther = 0;
+  std::thread other([&] {
     platform::SetLastError(platform::ERROR_FILE_NOT_FOUND);
+    step = 1;
+    while (step.load() != 2) {
+    }
+    seenByOther = platform::GetLastError();
   });
+  while (step.load() != 1) {
+  }
+  platform::SetLastError(platform::ERROR_ACCESS_DENIED);
+  const DWORD seenHere = platform::GetLastError();
+  step = 2;
   other.join();
-  EXPECT_EQ(otherThreads, platform::ERROR_SUCCESS);
-  EXPECT_EQ(platform::GetLastError(), platform::ERROR_ACCESS_DENIED);
+  EXPECT_EQ(seenHere, platform::ERROR_ACCESS_DENIED);
+  EXPECT_EQ(seenByOther, platform::ERROR_FILE_NOT_FOUND);
 }
 
 TEST(Errors, SystemTexts) {
-  // Windows' English texts. Wine words many of them its own way; there only the
-  // form (a text ending in "\r\n") is checked.
+  // Windows' English texts. Wine words them its own way and lacks some (E_POINTER,
+  // the DISP_E_ codes); there only the form of the texts it has is checked.
   const struct {
     DWORD code;
     std::u16string_view text;
@@ -68,15 +80,16 @@ TEST(Errors, SystemTexts) {
   for (const auto& c : cases) {
     const std::u16string text = SystemText(c.code);
     if (RunningUnderWine()) {
-      EXPECT_GE(text.size(), 3u) << c.code;
-      EXPECT_EQ(text.substr(text.size() - 2), u"\r\n") << c.code;
+      if (!text.empty()) {
+        EXPECT_EQ(text.substr(text.size() - 2), u"\r\n") << c.code;
+      }
       wineWordings += text != c.text;
     } else {
       EXPECT_EQ(Narrow(text), Narrow(std::u16string(c.text))) << c.code;
     }
   }
   if (wineWordings > 0) {
-    std::printf("[ NOTE     ] Wine words %d of the %zu texts differently from Windows\n",
+    std::printf("[ NOTE     ] Wine lacks or words differently %d of the %zu texts\n",
                 wineWordings, std::size(cases));
   }
 }

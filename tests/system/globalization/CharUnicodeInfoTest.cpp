@@ -1,5 +1,3 @@
-#include "orbel/system/globalization/CharUnicodeInfo.h"
-
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -7,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "orbel/system/globalization/CharUnicodeInfo.h"
 #include "system/globalization/CharUnicodeInfoTable.h"
 
 namespace orbel::system::globalization {
@@ -57,7 +56,8 @@ struct Reference {
       category[c] = *p++;
     }
     for (std::size_t i = 0; i < ranges.size(); ++i) {
-      for (char32_t c = ranges[i].first; c <= ranges[i].second; ++c) category[c] = rangeCategories[i];
+      for (char32_t c = ranges[i].first; c <= ranges[i].second; ++c)
+        category[c] = rangeCategories[i];
     }
     counts.numeric = u32();
     for (std::uint32_t i = 0; i < counts.numeric; ++i) {
@@ -168,8 +168,8 @@ TEST(CharUnicodeInfoTableTest, Categories) {
       {0x201C, UnicodeCategory::InitialQuotePunctuation},
       {0x201D, UnicodeCategory::FinalQuotePunctuation},
       {0x20AC, UnicodeCategory::CurrencySymbol},
-      {0x20BA, UnicodeCategory::CurrencySymbol},      // new in 6.2
-      {0x20BE, UnicodeCategory::OtherNotAssigned},    // new in 8.0
+      {0x20BA, UnicodeCategory::CurrencySymbol},    // new in 6.2
+      {0x20BE, UnicodeCategory::OtherNotAssigned},  // new in 8.0
       {0x2460, UnicodeCategory::OtherNumber},
       {0x4E00, UnicodeCategory::OtherLetter},
       {0x9FCC, UnicodeCategory::OtherLetter},
@@ -187,7 +187,7 @@ TEST(CharUnicodeInfoTableTest, Categories) {
       {0x1D161, UnicodeCategory::OtherSymbol},
       {0x1D6A8, UnicodeCategory::UppercaseLetter},
       {0x1F600, UnicodeCategory::OtherSymbol},
-      {0x1F917, UnicodeCategory::OtherNotAssigned},   // new in 8.0
+      {0x1F917, UnicodeCategory::OtherNotAssigned},  // new in 8.0
       {0x20000, UnicodeCategory::OtherLetter},
       {0xE0001, UnicodeCategory::Format},
       {0x10FFFD, UnicodeCategory::PrivateUse},
@@ -196,7 +196,8 @@ TEST(CharUnicodeInfoTableTest, Categories) {
       {0xFFFFFFFF, UnicodeCategory::OtherNotAssigned},
   };
   for (const auto& test : cases) {
-    EXPECT_EQ(Table::CategoryOf(test.c), test.expected) << std::hex << static_cast<std::uint32_t>(test.c);
+    EXPECT_EQ(Table::CategoryOf(test.c), test.expected)
+        << std::hex << static_cast<std::uint32_t>(test.c);
   }
 }
 
@@ -205,13 +206,14 @@ TEST(CharUnicodeInfoTableTest, NumericValues) {
     char32_t c;
     double expected;
   } cases[] = {
-      {U'0', 0.0},     {U'8', 8.0},     {U'a', -1.0},    {0x00B2, 2.0},    {0x00BC, 0.25},
-      {0x00BD, 0.5},   {0x00BE, 0.75},  {0x0660, 0.0},   {0x0F33, -0.5},   {0x215E, 0.875},
-      {0x2160, 1.0},   {0x216F, 1000.0}, {0x2460, 1.0},  {0x3007, 0.0},    {0xF96B, 3.0},
-      {0x4E00, -1.0},  {0x4E09, -1.0},  {0x1D7CE, 0.0},  {0x12432, 216000.0}, {0x10FFFF, -1.0},
+      {U'0', 0.0},    {U'8', 8.0},      {U'a', -1.0},   {0x00B2, 2.0},       {0x00BC, 0.25},
+      {0x00BD, 0.5},  {0x00BE, 0.75},   {0x0660, 0.0},  {0x0F33, -0.5},      {0x215E, 0.875},
+      {0x2160, 1.0},  {0x216F, 1000.0}, {0x2460, 1.0},  {0x3007, 0.0},       {0xF96B, 3.0},
+      {0x4E00, -1.0}, {0x4E09, -1.0},   {0x1D7CE, 0.0}, {0x12432, 216000.0}, {0x10FFFF, -1.0},
   };
   for (const auto& test : cases) {
-    EXPECT_EQ(Table::NumericValueOf(test.c), test.expected) << std::hex << static_cast<std::uint32_t>(test.c);
+    EXPECT_EQ(Table::NumericValueOf(test.c), test.expected)
+        << std::hex << static_cast<std::uint32_t>(test.c);
   }
 }
 

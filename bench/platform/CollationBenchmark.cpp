@@ -1,0 +1,134 @@
+// The portable backend's CompareStringEx and LCMapStringEx sort keys against the ICU
+// calls they are built on (ucol_strcoll, ucol_getSortKey) made directly on a collator
+// opened once. The emulation adds the flag checks, the locale and collator lookups and
+// the word-sort special weights; compare the Emulation and Icu rows of one operation
+// (items_per_second: string pairs compared, or keys made).
+#include <benchmark/benchmark.h>
+#include <unicode/ucol.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Collation.h"
+#include "platform/portable/CollationCache.h"
+
+namespace {
+
+using orbel::platform::DWORD;
+
+// Words of mixed length and case, some with accents and hyphens, as a sort sees them.
+const std::vector<std::u16string>& Words() {
+  static const std::vector<std::u16string> words = [] {
+    const char16_t* const base[] = {
+        u"apple",        u"Apple",       u"application", u"banana",     u"band",
+        u"co-op",        u"coop",        u"cooperation", u"d\u00E9j\u00E0 vu", u"deja",
+        u"elephant",     u"Elephant",    u"file name",   u"filename",   u"Zebra",
+        u"r\u00E9sum\u00E9", u"resume",  u"The quick brown fox jumps over the lazy dog",
+        u"The quick brown fox jumps over the lazy cat", u"stra\u00DFe", u"strasse",
+        u"alpha-beta",   u"alphabet",    u"x1",          u"x10",        u"x2",
+        u"MIXED case",   u"mixed Case",  u"naive",       u"na\u00EFve", u"o'clock",
+        u"oclock"};
+    return std::vector<std::u16string>(std::begin(base), std::end(base));
+  }();
+  return words;
+}
+
+UCollator* IcuCollator(UColAttributeValue strength) {
+  UErrorCode status = U_ZERO_ERROR;
+  UCollator* collator = ucol_open("en_US", &status);
+  ucol_setStrength(collator, strength);
+  return collator;
+}
+
+// Every ordered pair of words, once per iteration round.
+template <typename Compare>
+void ComparePairs(benchmark::State& state, Compare compare) {
+  const auto& words = Words();
+  int64_t pairs = 0;
+  for (auto _ : state) {
+    for (const auto& a : words) {
+      for (const auto& b : words) {
+        benchmark::DoNotOptimize(compare(a, b));
+      }
+    }
+    pairs += static_cast<int64_t>(words.size() * words.size());
+  }
+  state.SetItemsProcessed(pairs);
+}
+
+void Emulation_CompareStringEx(benchmark::State& state) {
+  const DWORD flags = static_cast<DWORD>(state.range(0));
+  ComparePairs(state, [flags](const std::u16string& a, const std::u16string& b) {
+    return orbel::platform::CompareStringEx(u"en-US", flags, a.data(), static_cast<int>(a.size()),
+                                            b.data(), static_cast<int>(b.size()), nullptr,
+                                            nullptr, 0);
+  });
+}
+
+void Icu_ucol_strcoll(benchmark::State& state) {
+  UCollator* collator =
+      IcuCollator(state.range(0) == 0 ? UCOL_TERTIARY : UCOL_SECONDARY);
+  ComparePairs(state, [collator](const std::u16string& a, const std::u16string& b) {
+    return ucol_strcoll(collator, a.data(), static_cast<int32_t>(a.size()), b.data(),
+                        static_cast<int32_t>(b.size()));
+  });
+  ucol_close(collator);
+}
+
+// ucol_strcoll on the collator the emulation uses (for word sort, the locale's rules
+// plus the tailoring of hyphens and apostrophes): the emulation's own overhead is the
+// difference to Emulation_CompareStringEx.
+void Icu_ucol_strcoll_EmulationCollator(benchmark::State& state) {
+  const DWORD flags = static_cast<DWORD>(state.range(0));
+  UCollator* collator = orbel::platform::portable::CollatorForName(u"en-US", flags).collator;
+  ComparePairs(state, [collator](const std::u16string& a, const std::u16string& b) {
+    return ucol_strcoll(collator, a.data(), static_cast<int32_t>(a.size()), b.data(),
+                        static_cast<int32_t>(b.size()));
+  });
+}
+
+template <typename MakeKey>
+void MakeKeys(benchmark::State& state, MakeKey makeKey) {
+  const auto& words = Words();
+  uint8_t key[512];
+  int64_t keys = 0;
+  for (auto _ : state) {
+    for (const auto& word : words) {
+      benchmark::DoNotOptimize(makeKey(word, key, static_cast<int>(sizeof key)));
+      benchmark::ClobberMemory();
+    }
+    keys += static_cast<int64_t>(words.size());
+  }
+  state.SetItemsProcessed(keys);
+}
+
+void Emulation_LCMapStringEx_SortKey(benchmark::State& state) {
+  const DWORD flags = orbel::platform::LCMAP_SORTKEY | static_cast<DWORD>(state.range(0));
+  MakeKeys(state, [flags](const std::u16string& word, uint8_t* key, int capacity) {
+    return orbel::platform::LCMapStringEx(u"en-US", flags, word.data(),
+                                          static_cast<int>(word.size()),
+                                          reinterpret_cast<char16_t*>(key), capacity, nullptr,
+                                          nullptr, 0);
+  });
+}
+
+void Icu_ucol_getSortKey(benchmark::State& state) {
+  UCollator* collator =
+      IcuCollator(state.range(0) == 0 ? UCOL_TERTIARY : UCOL_SECONDARY);
+  MakeKeys(state, [collator](const std::u16string& word, uint8_t* key, int capacity) {
+    return ucol_getSortKey(collator, word.data(), static_cast<int32_t>(word.size()), key,
+                           capacity);
+  });
+  ucol_close(collator);
+}
+
+// Argument: the comparison flags, 0 or NORM_IGNORECASE (ICU: tertiary or secondary).
+constexpr int64_t kIgnoreCase = orbel::platform::NORM_IGNORECASE;
+BENCHMARK(Emulation_CompareStringEx)->Arg(0)->Arg(kIgnoreCase);
+BENCHMARK(Icu_ucol_strcoll)->Arg(0)->Arg(kIgnoreCase);
+BENCHMARK(Icu_ucol_strcoll_EmulationCollator)->Arg(0)->Arg(kIgnoreCase);
+BENCHMARK(Emulation_LCMapStringEx_SortKey)->Arg(0)->Arg(kIgnoreCase);
+BENCHMARK(Icu_ucol_getSortKey)->Arg(0)->Arg(kIgnoreCase);
+
+}  // namespace

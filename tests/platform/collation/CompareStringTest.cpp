@@ -1,0 +1,197 @@
+// CompareStringEx and CompareStringW: orders, flags, lengths and errors.
+#include <gtest/gtest.h>
+
+#include "platform/Collation.h"
+#include "platform/Errors.h"
+#include "platform/Locale.h"
+#include "platform/collation/CollationCases.h"
+#include "platform/testing/LocaleTesting.h"
+
+namespace orbel::platform {
+namespace {
+
+using tests::Differs;
+using tests::LeftOut;
+using tests::Printable;
+
+struct CompareCase {
+  const char16_t* locale;
+  DWORD flags;
+  const char16_t* string1;
+  const char16_t* string2;
+  int expected;
+  Differs differs = Differs::kNowhere;
+  const char* reason = nullptr;
+};
+
+constexpr DWORD kIgnoreCaseLinguistic = NORM_IGNORECASE | NORM_LINGUISTIC_CASING;
+
+const CompareCase kOrderCases[] = {
+    // Plain order: punctuation, digits, letters; lower case before upper case.
+    {u"en-US", 0, u"a", u"b", CSTR_LESS_THAN},
+    {u"en-US", 0, u"a", u"A", CSTR_LESS_THAN},
+    {u"en-US", 0, u"A", u"b", CSTR_LESS_THAN},
+    {u"en-US", 0, u"abc", u"abc", CSTR_EQUAL},
+    {u"en-US", 0, u"", u"a", CSTR_LESS_THAN},
+    {u"en-US", 0, u"", u"", CSTR_EQUAL},
+    {u"en-US", 0, u"!", u"1", CSTR_LESS_THAN},
+    {u"en-US", 0, u"1", u"a", CSTR_LESS_THAN},
+    {u"en-US", 0, u"a", u"\u00E1", CSTR_LESS_THAN},
+    {u"en-US", 0, u"\u00E1", u"B", CSTR_LESS_THAN},
+    {u"en-US", 0, u"\u00E9", u"e\u0301", CSTR_EQUAL},  // canonically equivalent
+    {u"", 0, u"a", u"b", CSTR_LESS_THAN},
+    // Ignoring case, diacritics, symbols, width and kana type.
+    {u"en-US", NORM_IGNORECASE, u"a", u"A", CSTR_EQUAL},
+    {u"en-US", LINGUISTIC_IGNORECASE, u"a", u"A", CSTR_EQUAL},
+    {u"en-US", NORM_IGNORECASE, u"a", u"\uFF41", CSTR_LESS_THAN, Differs::kOnIcu,
+     "ICU keeps width on the tertiary level, which ignoring case leaves out"},
+    {u"en-US", NORM_IGNORENONSPACE, u"\u00E9", u"e", CSTR_EQUAL},
+    {u"en-US", LINGUISTIC_IGNOREDIACRITIC, u"\u00E9", u"e", CSTR_EQUAL},
+    {u"en-US", NORM_IGNORENONSPACE, u"\u00C9", u"e", CSTR_GREATER_THAN},  // case still counts
+    {u"en-US", NORM_IGNORENONSPACE | NORM_IGNORECASE, u"\u00C0", u"a", CSTR_EQUAL},
+    {u"en-US", NORM_IGNORESYMBOLS, u"a$b", u"ab", CSTR_EQUAL},
+    {u"en-US", NORM_IGNORESYMBOLS, u"a b", u"ab", CSTR_EQUAL},
+    {u"en-US", NORM_IGNORESYMBOLS, u"a.b", u"ab", CSTR_EQUAL},
+    {u"en-US", NORM_IGNOREWIDTH, u"a", u"\uFF41", CSTR_EQUAL},
+    {u"en-US", NORM_IGNOREWIDTH, u"a", u"\uFF21", CSTR_LESS_THAN},  // case still counts
+    {u"ja-JP", NORM_IGNOREWIDTH, u"\u30A2", u"\uFF71", CSTR_EQUAL},
+    {u"ja-JP", NORM_IGNOREKANATYPE, u"\u3042", u"\u30A2", CSTR_EQUAL},
+    {u"ja-JP", 0, u"\u3042", u"\u30A2", CSTR_GREATER_THAN, Differs::kOnIcu,
+     "ICU's Japanese order tells hiragana from katakana on the quaternary level only"},
+    {u"ja-JP", NORM_IGNORECASE, u"\u3042", u"\u30A2", CSTR_GREATER_THAN, Differs::kOnIcu,
+     "ICU's tertiary level, which ignoring case leaves out, holds the kana type"},
+    // Digits as numbers.
+    {u"en-US", 0, u"a10", u"a9", CSTR_LESS_THAN},
+    {u"en-US", SORT_DIGITSASNUMBERS, u"a10", u"a9", CSTR_GREATER_THAN},
+    {u"en-US", SORT_DIGITSASNUMBERS, u"a10", u"a2", CSTR_GREATER_THAN},
+    // Word sort: hyphens and apostrophes only decide between otherwise equal strings;
+    // an earlier one weighs more. String sort treats them as punctuation.
+    {u"en-US", 0, u"co-op", u"coop", CSTR_GREATER_THAN},
+    {u"en-US", NORM_IGNORECASE, u"co-op", u"coop", CSTR_GREATER_THAN},
+    {u"en-US", NORM_IGNORENONSPACE, u"co-op", u"coop", CSTR_GREATER_THAN},
+    {u"en-US", NORM_IGNORESYMBOLS, u"co-op", u"coop", CSTR_EQUAL},
+    {u"en-US", 0, u"co-op", u"cob", CSTR_GREATER_THAN},
+    {u"en-US", SORT_STRINGSORT, u"co-op", u"cob", CSTR_LESS_THAN},
+    {u"en-US", 0, u"co-op", u"coo-p", CSTR_GREATER_THAN},
+    {u"en-US", 0, u"-a", u"a-", CSTR_GREATER_THAN},
+    {u"en-US", 0, u"a--b", u"a-b", CSTR_GREATER_THAN},
+    {u"en-US", 0, u"a-b-c", u"ab-c", CSTR_GREATER_THAN},
+    {u"en-US", 0, u"can't", u"can-t", CSTR_LESS_THAN},
+    {u"en-US", 0, u"can't", u"cant", CSTR_GREATER_THAN},
+    {u"en-US", 0, u"Coop", u"co-op", CSTR_GREATER_THAN},  // case decides before hyphens
+    {u"en-US", 0, u"-", u"", CSTR_GREATER_THAN},
+    {u"en-US", 0, u"a\u2010b", u"ab", CSTR_GREATER_THAN},  // HYPHEN
+    {u"en-US", 0, u"a\u2019b", u"ab", CSTR_LESS_THAN},     // RIGHT SINGLE QUOTATION MARK
+    {u"en-US", 0, u"a-b", u"a!b", CSTR_GREATER_THAN},
+    {u"en-US", SORT_STRINGSORT, u"a-b", u"a!b", CSTR_LESS_THAN},
+    {u"en-US", SORT_STRINGSORT, u"a-b", u"ab", CSTR_LESS_THAN},
+    {u"en-US", 0, u"a b", u"aa", CSTR_LESS_THAN},  // spaces are not special
+    // Locale orders.
+    {u"de-DE", 0, u"\u00E4", u"ae", CSTR_LESS_THAN},
+    {u"sv-SE", 0, u"\u00E4", u"z", CSTR_GREATER_THAN},
+    {u"en-US", 0, u"\u00E4", u"z", CSTR_LESS_THAN},
+    {u"es-ES_tradnl", 0, u"ch", u"cz", CSTR_GREATER_THAN},
+    {u"es-ES", 0, u"ch", u"cz", CSTR_LESS_THAN},
+    {u"cs-CZ", 0, u"ch", u"h", CSTR_GREATER_THAN},
+    {u"cs-CZ", 0, u"ch", u"i", CSTR_LESS_THAN},
+    {u"tr-TR", kIgnoreCaseLinguistic, u"i", u"I", CSTR_GREATER_THAN},
+    {u"tr-TR", kIgnoreCaseLinguistic, u"i", u"\u0130", CSTR_EQUAL},
+    {u"de-DE_phoneb", 0, u"\u00E4", u"ae", CSTR_EQUAL, Differs::kOnIcu,
+     "ICU's phonebook order keeps a secondary difference between a-umlaut and ae"},
+    {u"en-US", 0, u"\u00DF", u"ss", CSTR_EQUAL, Differs::kOnIcu,
+     "ICU tells sharp s from ss on the tertiary level"},
+    {u"en-US", 0, u"\uFB01", u"fi", CSTR_EQUAL, Differs::kOnIcu,
+     "ICU tells the ligature from its letters on the tertiary level"},
+};
+
+TEST(CompareStringExTest, OrdersAsTheLocaleDoes) {
+  for (const CompareCase& c : kOrderCases) {
+    if (LeftOut(c.differs)) continue;
+    SCOPED_TRACE(Printable(c.locale) + " flags " + std::to_string(c.flags) + ": \"" +
+                 Printable(c.string1) + "\" vs \"" + Printable(c.string2) + "\"");
+    EXPECT_EQ(CompareStringEx(c.locale, c.flags, c.string1, -1, c.string2, -1, nullptr, nullptr, 0),
+              c.expected);
+    EXPECT_EQ(CompareStringEx(c.locale, c.flags, c.string2, -1, c.string1, -1, nullptr, nullptr, 0),
+              2 * CSTR_EQUAL - c.expected);
+  }
+}
+
+TEST(CompareStringExTest, TakesLengthsAsGiven) {
+  const struct {
+    const char16_t* string1;
+    int length1;
+    const char16_t* string2;
+    int length2;
+    int expected;
+  } cases[] = {
+      {u"abc", 2, u"ab", -1, CSTR_EQUAL},
+      {u"ab", -5, u"ab", -2, CSTR_EQUAL},  // any negative length: zero-terminated
+      {u"a\0b", 3, u"a\0c", 3, CSTR_LESS_THAN},
+      {u"abc", 0, u"", -1, CSTR_EQUAL},
+      {u"abc", 0, u"a", 1, CSTR_LESS_THAN},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Printable(c.string1) + " " + std::to_string(c.length1));
+    EXPECT_EQ(CompareStringEx(u"en-US", 0, c.string1, c.length1, c.string2, c.length2, nullptr,
+                              nullptr, 0),
+              c.expected);
+  }
+}
+
+TEST(CompareStringExTest, RejectsBadArguments) {
+  const struct {
+    const char16_t* locale;
+    DWORD flags;
+    const char16_t* string1;
+    int length1;
+    DWORD error;
+  } cases[] = {
+      {u"en-US", 0x80, u"a", -1, ERROR_INVALID_FLAGS},
+      {u"en-US", LCMAP_SORTKEY, u"a", -1, ERROR_INVALID_FLAGS},
+      {u"xx-XX", 0, u"a", -1, ERROR_INVALID_PARAMETER},
+      {u"en-US", 0, nullptr, 1, ERROR_INVALID_PARAMETER},
+      {u"en-US", 0, nullptr, 0, ERROR_INVALID_PARAMETER},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Printable(c.locale) + " flags " + std::to_string(c.flags));
+    SetLastError(0xDEAD);
+    EXPECT_EQ(CompareStringEx(c.locale, c.flags, c.string1, c.length1, u"a", -1, nullptr, nullptr,
+                              0),
+              0);
+    EXPECT_EQ(GetLastError(), c.error);
+    SetLastError(0xDEAD);
+    EXPECT_EQ(CompareStringEx(c.locale, c.flags, u"a", -1, c.string1, c.length1, nullptr, nullptr,
+                              0),
+              0);
+    EXPECT_EQ(GetLastError(), c.error);
+  }
+}
+
+TEST(CompareStringExTest, NullLocaleIsTheUserDefault) {
+  for (const auto* name : {u"tr-TR", u"en-US"}) {
+    testing::ScopedUserDefaultLocale userDefault(name);
+    const int expected = name[0] == u't' ? CSTR_GREATER_THAN : CSTR_EQUAL;
+    EXPECT_EQ(CompareStringEx(nullptr, kIgnoreCaseLinguistic, u"i", -1, u"I", -1, nullptr,
+                              nullptr, 0),
+              expected)
+        << Printable(name);
+    EXPECT_EQ(CompareStringW(LOCALE_USER_DEFAULT, kIgnoreCaseLinguistic, u"i", -1, u"I", -1),
+              expected)
+        << Printable(name);
+  }
+}
+
+TEST(CompareStringWTest, AddressesLocalesByLcid) {
+  EXPECT_EQ(CompareStringW(0x0409, 0, u"a", -1, u"b", -1), CSTR_LESS_THAN);
+  EXPECT_EQ(CompareStringW(0x041D, 0, u"\u00E4", -1, u"z", -1), CSTR_GREATER_THAN);  // sv-SE
+  EXPECT_EQ(CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, u"a", 1, u"A", 1), CSTR_EQUAL);
+  SetLastError(0xDEAD);
+  EXPECT_EQ(CompareStringW(0x12345, 0, u"a", -1, u"b", -1), 0);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+  SetLastError(0xDEAD);
+  EXPECT_EQ(CompareStringW(0x0409, 0x80, u"a", -1, u"b", -1), 0);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_FLAGS);
+}
+
+}  // namespace
+}  // namespace orbel::platform

@@ -1,0 +1,148 @@
+// FindNLSStringEx and FindNLSString: positions, found lengths, anchors and errors.
+#include <gtest/gtest.h>
+
+#include "platform/Collation.h"
+#include "platform/Errors.h"
+#include "platform/collation/CollationCases.h"
+
+namespace orbel::platform {
+namespace {
+
+using tests::Differs;
+using tests::LeftOut;
+using tests::Printable;
+
+struct FindCase {
+  DWORD flags;
+  const char16_t* source;
+  const char16_t* value;
+  int position;  // -1: not found
+  int found;
+  Differs differs = Differs::kNowhere;
+  const char* reason = nullptr;
+};
+
+const FindCase kFindCases[] = {
+    {FIND_FROMSTART, u"abcabc", u"bc", 1, 2},
+    {0, u"abcabc", u"bc", 1, 2},  // no find flag: from the start
+    {FIND_FROMEND, u"abcabc", u"bc", 4, 2},
+    {FIND_STARTSWITH, u"abcabc", u"ab", 0, 2},
+    {FIND_STARTSWITH, u"abcabc", u"bc", -1, 0},
+    {FIND_ENDSWITH, u"abcabc", u"bc", 4, 2},
+    {FIND_ENDSWITH, u"Hello", u"Hello!", -1, 0},
+    {FIND_FROMSTART, u"abcabc", u"x", -1, 0},
+    {FIND_FROMSTART, u"abc", u"abcd", -1, 0},
+    {FIND_FROMSTART, u"abc", u"ABC", -1, 0},
+    {FIND_FROMSTART | NORM_IGNORECASE, u"xABC", u"bc", 2, 2},
+    {FIND_FROMEND | NORM_IGNORECASE, u"aXbXc", u"x", 3, 1},
+    {FIND_FROMEND, u"aXbXc", u"x", -1, 0},
+    {FIND_STARTSWITH | NORM_IGNORECASE, u"Hello", u"hE", 0, 2},
+    {FIND_FROMSTART | NORM_IGNORENONSPACE, u"r\u00E9sum\u00E9", u"resume", 0, 6},
+    {FIND_FROMSTART, u"\U0001F600x", u"x", 2, 1},  // positions count UTF-16 units
+    // Canonically equivalent and expanding text.
+    {FIND_FROMSTART, u"a\u00E9z", u"e\u0301", 1, 1},
+    {FIND_FROMSTART, u"ae\u0301z", u"\u00E9", 1, 2},
+    {FIND_FROMSTART, u"stra\u00DFe", u"ss", 4, 1, Differs::kOnIcu,
+     "ICU tells sharp s from ss on the tertiary level"},
+    {FIND_FROMSTART | NORM_IGNORENONSPACE, u"cafe\u0301!", u"e", 3, 1, Differs::kOnIcu,
+     "ICU's matches do not split a combining sequence"},
+    // Ignorable characters join a match at its start.
+    {FIND_FROMSTART | NORM_IGNORESYMBOLS, u"x-abc", u"abc", 1, 4},
+    {FIND_FROMSTART | NORM_IGNORESYMBOLS, u"x-abc", u"-abc", 1, 4},
+    {FIND_STARTSWITH | NORM_IGNORESYMBOLS, u"-abc", u"abc", 0, 4},
+    {FIND_FROMSTART, u"x-abc", u"-abc", 1, 4},
+    // Word sort: a hyphen must match a hyphen.
+    {FIND_FROMSTART, u"co-op", u"coop", -1, 0},
+    {FIND_FROMSTART, u"coop", u"o-o", -1, 0},
+    // A value that is wholly ignorable occurs nowhere.
+    {FIND_FROMSTART | NORM_IGNORESYMBOLS, u"abc", u"-", -1, 0},
+    {FIND_FROMSTART, u"abc", u"\u0301", -1, 0},
+    {FIND_FROMSTART, u"a\u0301bc", u"\u0301", 1, 1, Differs::kOnIcu,
+     "ICU's matches do not split a combining sequence"},
+    // With SORT_STRINGSORT, which Windows accepts here too.
+    {FIND_FROMSTART | SORT_STRINGSORT, u"abc", u"b", 1, 1},
+};
+
+TEST(FindNLSStringExTest, FindsAsTheLocaleCompares) {
+  for (const FindCase& c : kFindCases) {
+    if (LeftOut(c.differs)) continue;
+    SCOPED_TRACE("flags " + std::to_string(c.flags) + ": \"" + Printable(c.value) + "\" in \"" +
+                 Printable(c.source) + "\"");
+    int found = -7;
+    SetLastError(0xDEAD);
+    const int position =
+        FindNLSStringEx(u"en-US", c.flags, c.source, -1, c.value, -1, &found, nullptr, nullptr, 0);
+    EXPECT_EQ(position, c.position);
+    if (position >= 0) {
+      EXPECT_EQ(found, c.found);
+    } else {
+      EXPECT_EQ(GetLastError(), ERROR_SUCCESS);
+    }
+  }
+}
+
+TEST(FindNLSStringExTest, SearchesTheGivenLengthsOnly) {
+  int found = 0;
+  EXPECT_EQ(FindNLSStringEx(u"en-US", FIND_FROMSTART, u"abc", 2, u"c", -1, &found, nullptr,
+                            nullptr, 0),
+            -1);
+  EXPECT_EQ(FindNLSStringEx(u"en-US", FIND_ENDSWITH, u"abcd", 3, u"bcd", 2, &found, nullptr,
+                            nullptr, 0),
+            1);
+  EXPECT_EQ(found, 2);
+  // The found length is optional.
+  EXPECT_EQ(FindNLSStringEx(u"en-US", FIND_FROMSTART, u"abc", 3, u"b", 1, nullptr, nullptr,
+                            nullptr, 0),
+            1);
+}
+
+TEST(FindNLSStringExTest, RejectsBadArguments) {
+  const struct {
+    const char16_t* locale;
+    DWORD flags;
+    const char16_t* source;
+    int sourceLength;
+    const char16_t* value;
+    int valueLength;
+    DWORD error;
+    Differs differs = Differs::kNowhere;
+    const char* reason = nullptr;
+  } cases[] = {
+      {u"en-US", FIND_FROMSTART, u"abc", 0, u"a", -1, ERROR_INVALID_PARAMETER},
+      {u"en-US", FIND_FROMSTART, u"abc", -1, u"a", 0, ERROR_INVALID_PARAMETER},
+      {u"en-US", FIND_FROMSTART, u"abc", -2, u"a", -1, ERROR_INVALID_PARAMETER},
+      {u"en-US", FIND_FROMSTART, nullptr, 3, u"a", -1, ERROR_INVALID_PARAMETER},
+      {u"en-US", FIND_FROMSTART, u"abc", 3, nullptr, 1, ERROR_INVALID_PARAMETER},
+      {u"xx", FIND_FROMSTART, u"abc", -1, u"b", -1, ERROR_INVALID_PARAMETER},
+      {u"en-US", FIND_FROMSTART | 0x80, u"abc", -1, u"b", -1, ERROR_INVALID_FLAGS,
+       Differs::kOnWine, "Wine does not check the flags of FindNLSStringEx"},
+      {u"en-US", FIND_FROMSTART | FIND_FROMEND, u"abc", -1, u"b", -1, ERROR_INVALID_FLAGS,
+       Differs::kOnWine, "Wine takes the first of several find flags"},
+  };
+  for (const auto& c : cases) {
+    if (LeftOut(c.differs)) continue;
+    SCOPED_TRACE(Printable(c.locale) + " flags " + std::to_string(c.flags) + " lengths " +
+                 std::to_string(c.sourceLength) + ", " + std::to_string(c.valueLength));
+    int found = -7;
+    SetLastError(0xDEAD);
+    EXPECT_EQ(FindNLSStringEx(c.locale, c.flags, c.source, c.sourceLength, c.value,
+                              c.valueLength, &found, nullptr, nullptr, 0),
+              -1);
+    EXPECT_EQ(GetLastError(), c.error);
+    EXPECT_EQ(found, -7);
+  }
+}
+
+TEST(FindNLSStringTest, AddressesLocalesByLcid) {
+  int found = 0;
+  EXPECT_EQ(FindNLSString(0x0409, FIND_FROMSTART, u"abc", 3, u"c", 1, &found), 2);
+  EXPECT_EQ(found, 1);
+  EXPECT_EQ(FindNLSString(0x0409, FIND_FROMEND | NORM_IGNORECASE, u"AbA", -1, u"a", -1, &found),
+            2);
+  SetLastError(0xDEAD);
+  EXPECT_EQ(FindNLSString(0x12345, FIND_FROMSTART, u"abc", 3, u"c", 1, &found), -1);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+}
+
+}  // namespace
+}  // namespace orbel::platform

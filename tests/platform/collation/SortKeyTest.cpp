@@ -1,0 +1,122 @@
+// LCMapStringEx with LCMAP_SORTKEY: key layout, sizes, order and errors.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/Collation.h"
+#include "platform/Errors.h"
+#include "platform/collation/CollationCases.h"
+
+namespace orbel::platform {
+namespace {
+
+using tests::Printable;
+
+constexpr BYTE kUntouched = 0xCD;
+
+std::vector<BYTE> SortKey(const char16_t* locale, DWORD flags, const char16_t* source,
+                          int length = -1) {
+  const DWORD keyFlags = LCMAP_SORTKEY | flags;
+  const int size = LCMapStringEx(locale, keyFlags, source, length, nullptr, 0, nullptr, nullptr, 0);
+  EXPECT_GT(size, 0) << Printable(source);
+  std::vector<BYTE> key(static_cast<size_t>(std::max(size, 0)) + 4, kUntouched);
+  const int written = LCMapStringEx(locale, keyFlags, source, length,
+                                    reinterpret_cast<LPWSTR>(key.data()), size, nullptr, nullptr, 0);
+  EXPECT_EQ(written, size) << Printable(source);
+  // Nothing is written past the reported size.
+  for (size_t i = static_cast<size_t>(std::max(size, 0)); i < key.size(); ++i) {
+    EXPECT_EQ(key[i], kUntouched) << Printable(source);
+  }
+  key.resize(static_cast<size_t>(std::max(written, 0)));
+  return key;
+}
+
+int Sign(int value) { return (value > 0) - (value < 0); }
+
+int CompareKeys(const std::vector<BYTE>& a, const std::vector<BYTE>& b) {
+  const int common = std::memcmp(a.data(), b.data(), std::min(a.size(), b.size()));
+  if (common != 0) return Sign(common);
+  return Sign(static_cast<int>(a.size()) - static_cast<int>(b.size()));
+}
+
+TEST(SortKeyTest, EndsWithOneZeroByte) {
+  for (const char16_t* text : {u"abc", u"co-op", u"Stra\u00DFe", u"-", u"\U0001F600"}) {
+    const std::vector<BYTE> key = SortKey(u"en-US", 0, text);
+    ASSERT_FALSE(key.empty());
+    EXPECT_EQ(key.back(), 0) << Printable(text);
+    EXPECT_EQ(std::count(key.begin(), key.end(), BYTE{0}), 1) << Printable(text);
+  }
+}
+
+TEST(SortKeyTest, IgnoresTheTerminatorOfTheSource) {
+  EXPECT_EQ(SortKey(u"en-US", 0, u"abc", -1), SortKey(u"en-US", 0, u"abcd", 3));
+  EXPECT_EQ(SortKey(u"en-US", NORM_IGNORECASE, u"ABC"), SortKey(u"en-US", NORM_IGNORECASE, u"abc"));
+  EXPECT_NE(SortKey(u"en-US", 0, u"ABC"), SortKey(u"en-US", 0, u"abc"));
+}
+
+// Byte order of keys is the order of CompareStringEx, for every flag set.
+TEST(SortKeyTest, OrdersAsCompareStringEx) {
+  const char16_t* const strings[] = {
+      u"coop", u"co-op", u"coo-p", u"Coop", u"CO-OP", u"can't", u"can-t", u"cant",
+      u"a",    u"A",     u"ab",    u"a b",  u"a-b",   u"a!b",   u"a--b",  u"-a",
+      u"-",    u"--",    u"\u00E9", u"e\u0301", u"E", u"\uFF45", u"a10", u"a9",
+      u"x\uFF0Dy", u"x-y", u"x\u2010y", u"\u00E4", u"ae", u"\U0001F600"};
+  const DWORD flagSets[] = {0,
+                            NORM_IGNORECASE,
+                            NORM_IGNORENONSPACE,
+                            NORM_IGNORESYMBOLS,
+                            NORM_IGNOREWIDTH,
+                            SORT_STRINGSORT,
+                            SORT_DIGITSASNUMBERS,
+                            NORM_IGNORECASE | NORM_IGNORENONSPACE | NORM_IGNOREWIDTH};
+  for (const DWORD flags : flagSets) {
+    std::vector<std::vector<BYTE>> keys;
+    for (const char16_t* s : strings) keys.push_back(SortKey(u"en-US", flags, s));
+    for (size_t i = 0; i < std::size(strings); ++i) {
+      for (size_t j = 0; j < std::size(strings); ++j) {
+        const int compared =
+            CompareStringEx(u"en-US", flags, strings[i], -1, strings[j], -1, nullptr, nullptr, 0);
+        EXPECT_EQ(CompareKeys(keys[i], keys[j]), compared - CSTR_EQUAL)
+            << "flags " << flags << ": \"" << Printable(strings[i]) << "\" vs \""
+            << Printable(strings[j]) << "\"";
+      }
+    }
+  }
+}
+
+TEST(SortKeyTest, FailsWhenTheKeyDoesNotFit) {
+  const int size = LCMapStringEx(u"en-US", LCMAP_SORTKEY, u"co-op", -1, nullptr, 0, nullptr,
+                                 nullptr, 0);
+  ASSERT_GT(size, 1);
+  std::vector<BYTE> buffer(static_cast<size_t>(size) + 4, kUntouched);
+  SetLastError(0xDEAD);
+  EXPECT_EQ(LCMapStringEx(u"en-US", LCMAP_SORTKEY, u"co-op", -1,
+                          reinterpret_cast<LPWSTR>(buffer.data()), size - 1, nullptr, nullptr, 0),
+            0);
+  EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
+  for (size_t i = static_cast<size_t>(size) - 1; i < buffer.size(); ++i) {
+    EXPECT_EQ(buffer[i], kUntouched) << i;
+  }
+}
+
+TEST(SortKeyTest, RejectsTheSourceAsDestination) {
+  char16_t text[16] = u"abc";
+  SetLastError(0xDEAD);
+  EXPECT_EQ(LCMapStringEx(u"en-US", LCMAP_SORTKEY, text, 3, text, sizeof text, nullptr, nullptr, 0),
+            0);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_FLAGS);
+}
+
+TEST(SortKeyTest, AddressesLocalesByLcid) {
+  BYTE key[64];
+  const int size =
+      LCMapStringW(0x0409, LCMAP_SORTKEY, u"abc", 3, reinterpret_cast<LPWSTR>(key), sizeof key);
+  ASSERT_GT(size, 0);
+  EXPECT_EQ(std::vector<BYTE>(key, key + size), SortKey(u"en-US", 0, u"abc"));
+}
+
+}  // namespace
+}  // namespace orbel::platform

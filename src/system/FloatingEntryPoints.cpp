@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "internals/number/FormatSpecifier.h"
 #include "internals/number/NumberSymbols.h"
 #include "internals/number/RoundTripFloat.h"
 #include "orbel/system/Double.h"
@@ -18,9 +19,9 @@ String Format(F value, const String& format, const Ref<IFormatProvider>& provide
   const auto& symbols = internals::number::NumberSymbolsFor(provider);
   // NaN and the infinities are answered before the format is looked at.
   if (!std::isfinite(value)) return internals::number::FormatRoundTrip(value, symbols);
-  const bool roundTrip =
-      format.empty() || (format.Length() == 1 && (format[0] == u'R' || format[0] == u'r'));
-  if (!roundTrip) throw FormatException();
+  // Only the round-trip format exists yet; the empty format stands for it.
+  const char16_t letter = internals::number::ParseFormatSpecifier(format).letter;
+  if (!format.empty() && letter != u'R' && letter != u'r') throw FormatException();
   return internals::number::FormatRoundTrip(value, symbols);
 }
 

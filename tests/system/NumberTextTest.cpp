@@ -140,9 +140,11 @@ TEST(NumberTextTest, FloatingValuesGiveTheShortestRoundTripText) {
       {Single::ToString(std::numeric_limits<float>::denorm_min()), u"1E-45"},
       {Single::ToString(std::nanf(""), String(u"Z"), nullptr), u"NaN"},
       {Single::ToString(-2.25f, String(u"r"), nullptr), u"-2.25"},
+      {Double::ToString(0.125, String(u"R3"), nullptr), u"0.125"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.actual, String(c.expected));
-  EXPECT_THROW(Double::ToString(1.0, String(u"G"), nullptr), FormatException);
+  for (const char16_t* format : {u"G", u"D", u"X", u"R-1", u"0.00"})
+    EXPECT_THROW(Double::ToString(1.0, String(format), nullptr), FormatException);
 }
 
 TEST(NumberTextTest, GuidEqualityAndHash) {

@@ -14,11 +14,6 @@
 
 namespace orbel::platform::portable {
 
-const DWORD kComparisonFlags = NORM_IGNORECASE | NORM_IGNORENONSPACE | NORM_IGNORESYMBOLS |
-                               SORT_DIGITSASNUMBERS | LINGUISTIC_IGNORECASE |
-                               LINGUISTIC_IGNOREDIACRITIC | SORT_STRINGSORT |
-                               NORM_IGNOREKANATYPE | NORM_IGNOREWIDTH | NORM_LINGUISTIC_CASING;
-
 namespace {
 
 // The ICU settings that the comparison flags select.
@@ -199,46 +194,11 @@ struct LastCollator {
 
 thread_local LastCollator lastCollator{};
 
-// The same by locale name. Names of LOCALE_NAME_MAX_LENGTH units or more are invalid
-// and never remembered.
-struct LastNamedCollator {
-  char16_t name[86];
-  size_t length;
-  DWORD flags;
-  Collator collator;
-};
-
-thread_local LastNamedCollator lastNamedCollator{};
-
-bool IsLastName(const LastNamedCollator& last, LPCWSTR name) {
-  for (size_t i = 0; i < last.length; ++i) {
-    if (name[i] != last.name[i]) return false;
-  }
-  return name[last.length] == u'\0';
-}
-
-[[gnu::noinline]] Collator LookUpCollatorForName(LPCWSTR localeName, DWORD flags) {
-  const LocaleEntry* locale = CollationLocaleByName(localeName);
-  if (locale == nullptr) return Collator{};
-  const Collator collator = CollatorFor(*locale, flags);
-  const std::u16string_view name = localeName != nullptr ? localeName : u"";
-  // Null and "!x-sys-default-locale" follow the user's default and are not kept.
-  LastNamedCollator& last = lastNamedCollator;
-  if (localeName != nullptr && !name.starts_with(u'!') && name.size() < std::size(last.name) &&
-      collator.collator != nullptr) {
-    std::copy(name.begin(), name.end(), last.name);
-    last.length = name.size();
-    last.flags = flags;
-    last.collator = collator;
-  }
-  return collator;
-}
-
 }  // namespace
 
 Collator CollatorFor(const LocaleEntry& locale, DWORD flags) {
-  // The flags themselves key the caches. NORM_LINGUISTIC_CASING changes nothing.
-  flags &= kComparisonFlags & ~NORM_LINGUISTIC_CASING;
+  // The flags themselves key the caches.
+  flags &= kCollatorFlags;
   LastCollator& last = lastCollator;
   if (last.locale == &locale && last.flags == flags && last.collator.collator != nullptr) {
     return last.collator;
@@ -248,14 +208,26 @@ Collator CollatorFor(const LocaleEntry& locale, DWORD flags) {
   return collator;
 }
 
-Collator CollatorForName(LPCWSTR localeName, DWORD flags) {
-  flags &= kComparisonFlags & ~NORM_LINGUISTIC_CASING;
-  const LastNamedCollator& last = lastNamedCollator;
-  if (localeName != nullptr && last.collator.collator != nullptr && last.flags == flags &&
-      IsLastName(last, localeName)) {
-    return last.collator;
+namespace detail {
+
+constinit thread_local LastNamedCollator lastNamedCollator{};
+
+Collator LookUpCollatorForName(LPCWSTR localeName, DWORD flags) {
+  const LocaleEntry* locale = CollationLocaleByName(localeName);
+  if (locale == nullptr) return Collator{};
+  const Collator collator = CollatorFor(*locale, flags);
+  const std::u16string_view name = localeName != nullptr ? localeName : u"";
+  // Null and "!x-sys-default-locale" follow the user's default and are not kept.
+  LastNamedCollator& last = lastNamedCollator;
+  if (localeName != nullptr && !name.starts_with(u'!') && name.size() < std::size(last.name) &&
+      collator.collator != nullptr) {
+    *std::copy(name.begin(), name.end(), last.name) = u'\0';
+    last.flags = flags;
+    last.collator = collator;
   }
-  return LookUpCollatorForName(localeName, flags);
+  return collator;
 }
+
+}  // namespace detail
 
 }  // namespace orbel::platform::portable

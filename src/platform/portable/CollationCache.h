@@ -8,13 +8,22 @@
 
 #include <unicode/ucol.h>
 
+#include <cstddef>
+
+#include "platform/Collation.h"
 #include "platform/Types.h"
 #include "platform/portable/LocaleNames.h"
 
 namespace orbel::platform::portable {
 
 // The comparison flags the collation functions accept.
-extern const DWORD kComparisonFlags;
+inline constexpr DWORD kComparisonFlags =
+    NORM_IGNORECASE | NORM_IGNORENONSPACE | NORM_IGNORESYMBOLS | SORT_DIGITSASNUMBERS |
+    LINGUISTIC_IGNORECASE | LINGUISTIC_IGNOREDIACRITIC | SORT_STRINGSORT | NORM_IGNOREKANATYPE |
+    NORM_IGNOREWIDTH | NORM_LINGUISTIC_CASING;
+
+// The comparison flags that select a collator: NORM_LINGUISTIC_CASING changes nothing.
+inline constexpr DWORD kCollatorFlags = kComparisonFlags & ~NORM_LINGUISTIC_CASING;
 
 // A collator of the calling thread's cache, valid until the thread ends.
 struct Collator {
@@ -42,9 +51,37 @@ struct Collator {
 // - NORM_LINGUISTIC_CASING: no effect; ICU's comparisons follow the locale's rules.
 Collator CollatorFor(const LocaleEntry& locale, DWORD flags);
 
+namespace detail {
+
+// The last locale name and flags a thread asked a collator for, with that collator.
+// Trivially destructible, so that reaching it costs no per-thread initialisation check.
+// Names of LOCALE_NAME_MAX_LENGTH units or more are invalid and never remembered.
+struct LastNamedCollator {
+  char16_t name[86];  // zero-terminated
+  DWORD flags;
+  Collator collator;
+};
+
+extern thread_local constinit LastNamedCollator lastNamedCollator;
+
+Collator LookUpCollatorForName(LPCWSTR localeName, DWORD flags);
+
+}  // namespace detail
+
 // The same for a Windows locale name (null: the user's default); no collator when the
-// name is unknown. Remembers the last name and flags of the thread, which most calls
-// repeat, so that they skip the locale lookup.
-Collator CollatorForName(LPCWSTR localeName, DWORD flags);
+// name is unknown. Most calls repeat the thread's last name and flags and skip the
+// locale lookup.
+inline Collator CollatorForName(LPCWSTR localeName, DWORD flags) {
+  flags &= kCollatorFlags;
+  const detail::LastNamedCollator& last = detail::lastNamedCollator;
+  if (localeName != nullptr && last.collator.collator != nullptr && last.flags == flags) {
+    // last.name is zero-terminated: the loop stops at the first difference or at the
+    // end of both names.
+    for (size_t i = 0; localeName[i] == last.name[i]; ++i) {
+      if (localeName[i] == u'\0') return last.collator;
+    }
+  }
+  return detail::LookUpCollatorForName(localeName, flags);
+}
 
 }  // namespace orbel::platform::portable

@@ -251,6 +251,9 @@ TziRecord RecordOfYear(int year, int32_t startTotal, const OffsetChange* first,
 
   TziRecord record;
   record.bias = -RoundToMinutes(lowest, approximate);
+  // Without daylight time the dates stay empty and, as in Windows' own records, the
+  // daylight bias is the usual -60.
+  record.daylightBias = -60;
   if (intervals.empty()) {
     return record;
   }

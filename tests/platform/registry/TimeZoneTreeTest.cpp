@@ -141,7 +141,7 @@ TEST(TimeZoneTree, GeneratedNamesAndTheirResources) {
   // A zone without daylight saving time has no "Dynamic DST" and no daylight dates.
   OpenKey india(HKEY_LOCAL_MACHINE, (std::u16string(kTimeZonesPath) + u"\\India Standard Time").c_str());
   ASSERT_TRUE(india);
-  ExpectTzi(ReadTzi(india.get(), u"TZI"), -330, 0, kNone, kNone);
+  ExpectTzi(ReadTzi(india.get(), u"TZI"), -330, -60, kNone, kNone);
   EXPECT_EQ(OpenKey(india.get(), u"Dynamic DST").code(), 2);
 }
 

@@ -91,6 +91,12 @@ constexpr NamedCalType kCalTypes[] = {
     {CAL_ITWODIGITYEARMAX, "ITWODIGITYEARMAX"},
 };
 
+std::string Counted(int n) {
+  std::string text = "count ";
+  text += std::to_string(n);
+  return text;
+}
+
 std::string Narrow(std::u16string_view s) { return s.empty() ? "INV" : Escape(s); }
 
 std::string Hex(DWORD value) {
@@ -150,7 +156,7 @@ void LocaleValues(Writer& out) {
       const int n = GetLocaleInfoEx(locale, t.type | LOCALE_RETURN_NUMBER,
                                     reinterpret_cast<LPWSTR>(&value), 2);
       out.Answer(Q({"GetLocaleInfoEx", Narrow(locale), t.name, "RETURN_NUMBER"}),
-                 n == 2 ? std::to_string(value) : "count " + std::to_string(n) + " " + ErrorResult());
+                 n == 2 ? std::to_string(value) : Counted(n) + " " + ErrorResult());
     }
   }
 }
@@ -233,7 +239,7 @@ void LocaleCalendars(Writer& out) {
 void LocaleFailures(Writer& out) {
   char16_t buffer[16];
   auto answer = [&](const std::string& question, int n) {
-    out.Answer(question, n > 0 ? "count " + std::to_string(n) : ErrorResult());
+    out.Answer(question, n > 0 ? Counted(n) : ErrorResult());
   };
   SetLastError(0);
   answer("GetLocaleInfoEx en-US 0x9999", GetLocaleInfoEx(u"en-US", 0x9999, buffer, 16));
@@ -263,7 +269,7 @@ void LocaleFailures(Writer& out) {
   const int n = GetCalendarInfoEx(u"en-US", 1, nullptr, CAL_ITWODIGITYEARMAX | CAL_RETURN_NUMBER,
                                   nullptr, 0, &value);
   out.Answer("GetCalendarInfoEx en-US 1 ITWODIGITYEARMAX RETURN_NUMBER",
-             n > 0 ? "count " + std::to_string(n) + " value " + std::to_string(value) : ErrorResult());
+             n > 0 ? Counted(n) + " value " + std::to_string(value) : ErrorResult());
   collected.clear();
   out.Answer("EnumDateFormatsExEx en-US 0x3",
              Enumerated(EnumDateFormatsExEx(CollectDate, u"en-US", 3, 0)));

@@ -42,7 +42,11 @@ std::string Escape(std::u16string_view text) {
   return out;
 }
 
-std::string ErrorResult() { return "!error " + std::to_string(platform::GetLastError()); }
+std::string ErrorResult() {
+  std::string result = "!error ";
+  result += std::to_string(platform::GetLastError());
+  return result;
+}
 
 std::string CountResult(int count, const char16_t* buffer) {
   if (count <= 0) return ErrorResult();

@@ -85,9 +85,9 @@ struct ZoneNames {
 };
 
 // Display "(UTC-08:00) Pacific Time (Los Angeles)": the zone's generic English name
-// and its exemplar city. The standard name is the Windows id, as on Windows; the
-// daylight name is ICU's where ICU's standard name is that id, else the id with
-// "Standard" turned into "Daylight".
+// and its exemplar city. The standard name is the Windows id and the daylight name
+// the id with "Standard Time" turned into "Daylight Time", as on Windows (where ICU
+// says "Summer Time", Windows still says "Daylight Time").
 ZoneNames NamesOf(const ZoneMapping& mapping, const icu::TimeZoneNames* names, int32_t bias) {
   const icu::UnicodeString icuId(false, mapping.icuId.data(), static_cast<int32_t>(mapping.icuId.size()));
   std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(icuId));
@@ -95,7 +95,6 @@ ZoneNames NamesOf(const ZoneMapping& mapping, const icu::TimeZoneNames* names, i
   icu::UnicodeString text;
   std::u16string generic = ToU16(zone->getDisplayName(false, icu::TimeZone::LONG_GENERIC, english, text));
   const std::u16string standard = ToU16(zone->getDisplayName(false, icu::TimeZone::LONG, english, text));
-  const std::u16string daylight = ToU16(zone->getDisplayName(true, icu::TimeZone::LONG, english, text));
   if (IsOffsetName(generic)) {
     generic = IsOffsetName(standard) ? mapping.windowsId : standard;
   }
@@ -115,14 +114,10 @@ ZoneNames NamesOf(const ZoneMapping& mapping, const icu::TimeZoneNames* names, i
   }
 
   result.standard = mapping.windowsId;
-  if (standard == mapping.windowsId && !IsOffsetName(daylight)) {
-    result.daylight = daylight;
-  } else {
-    result.daylight = mapping.windowsId;
-    const size_t at = result.daylight.rfind(u"Standard Time");
-    if (at != std::u16string::npos) {
-      result.daylight.replace(at, 8, u"Daylight");
-    }
+  result.daylight = mapping.windowsId;
+  const size_t at = result.daylight.rfind(u"Standard Time");
+  if (at != std::u16string::npos) {
+    result.daylight.replace(at, 8, u"Daylight");
   }
   return result;
 }

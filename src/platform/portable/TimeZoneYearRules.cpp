@@ -196,8 +196,10 @@ bool Expressible(const std::vector<RaisedInterval>& intervals, int64_t yearBegin
 }
 
 // The record of one year, given the offset at its start and the changes within it.
+// Without daylight time the record's dates stay empty and its daylight bias is
+// noDaylightBias.
 TziRecord RecordOfYear(int year, int32_t startTotal, const OffsetChange* first,
-                       const OffsetChange* last, bool& approximate) {
+                       const OffsetChange* last, int32_t noDaylightBias, bool& approximate) {
   const int64_t yearBegin = DaysFromCivil(year, 1, 1) * kMsPerDay;
   const int64_t yearEnd = DaysFromCivil(year + 1, 1, 1) * kMsPerDay;
 
@@ -251,9 +253,7 @@ TziRecord RecordOfYear(int year, int32_t startTotal, const OffsetChange* first,
 
   TziRecord record;
   record.bias = -RoundToMinutes(lowest, approximate);
-  // Without daylight time the dates stay empty and, as in Windows' own records, the
-  // daylight bias is the usual -60.
-  record.daylightBias = -60;
+  record.daylightBias = noDaylightBias;
   if (intervals.empty()) {
     return record;
   }
@@ -334,6 +334,9 @@ std::optional<ZoneYearRecords> DeriveZoneYearRecords(std::u16string_view icuZone
     changes.push_back(change);
   }
 
+  // As in Windows' own records: the daylight bias of a record without daylight time
+  // is the usual -60, except in the zones of one fixed offset ("UTC", "UTC-11").
+  const int32_t noDaylightBias = icuZoneId.starts_with(u"Etc/") ? 0 : -60;
   ZoneYearRecords result;
   result.firstYear = firstYear;
   const OffsetChange* next = changes.data();
@@ -350,7 +353,7 @@ std::optional<ZoneYearRecords> DeriveZoneYearRecords(std::u16string_view icuZone
       ++next;
     }
     bool approximate = false;
-    result.records.push_back(RecordOfYear(year, total, first, next, approximate));
+    result.records.push_back(RecordOfYear(year, total, first, next, noDaylightBias, approximate));
     if (approximate) {
       result.approximateYears.push_back(year);
     }

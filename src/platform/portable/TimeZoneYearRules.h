@@ -29,7 +29,8 @@ struct ZoneYearRecords {
 // spent at a higher offset is its daylight time. A transition of ICU's final
 // annual rules becomes the floating rule it names ("second Sunday in March")
 // whenever the record can hold that rule; any other transition becomes the
-// floating date on which it falls that year.
+// floating date on which it falls that year. A record without daylight time has
+// a daylight bias of -60, or 0 in ICU's fixed-offset "Etc/" zones, as Windows has.
 std::optional<ZoneYearRecords> DeriveZoneYearRecords(std::u16string_view icuZoneId,
                                                      int firstYear, int lastYear);
 

@@ -54,7 +54,8 @@ std::u16string CalendarText(const char16_t* locale, CALID calendar, CALTYPE type
   char16_t buffer[128];
   const int n = GetCalendarInfoEx(locale, calendar, nullptr, type, buffer, 128, nullptr);
   if (n <= 0) {
-    const std::string error = "!" + std::to_string(GetLastError());
+    std::string error = "!";
+    error += std::to_string(GetLastError());
     return std::u16string(error.begin(), error.end());
   }
   return std::u16string(buffer, static_cast<size_t>(n - 1));

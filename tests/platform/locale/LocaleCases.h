@@ -50,7 +50,8 @@ inline std::u16string LocaleText(const char16_t* locale, platform::LCTYPE type) 
   char16_t buffer[256];
   const int n = platform::GetLocaleInfoEx(locale, type, buffer, 256);
   if (n <= 0) {
-    const std::string error = "!" + std::to_string(platform::GetLastError());
+    std::string error = "!";
+    error += std::to_string(platform::GetLastError());
     return std::u16string(error.begin(), error.end());
   }
   return std::u16string(buffer, static_cast<size_t>(n - 1));

@@ -2,7 +2,10 @@
 // calls they are built on (ucol_strcoll, ucol_getSortKey) made directly on a collator
 // opened once. The emulation adds the flag checks, the locale and collator lookups and
 // the word-sort special weights; compare the Emulation and Icu rows of one operation
-// (items_per_second: string pairs compared, or keys made).
+// (items_per_second: string pairs compared, or keys made). The first argument is the
+// comparison flags (0 or NORM_IGNORECASE; ICU: tertiary or secondary strength), the
+// second the text: 0 short words (about 9 units), 1 titles (about 40 units). The
+// emulation's cost per call is about fixed, so its ratio to ICU shrinks with length.
 #include <benchmark/benchmark.h>
 #include <unicode/ucol.h>
 
@@ -18,7 +21,7 @@ namespace {
 using orbel::platform::DWORD;
 
 // Words of mixed length and case, some with accents and hyphens, as a sort sees them.
-const std::vector<std::u16string>& Words() {
+const std::vector<std::u16string>& ShortWords() {
   static const std::vector<std::u16string> words = [] {
     const char16_t* const base[] = {
         u"apple",        u"Apple",       u"application", u"banana",     u"band",
@@ -34,6 +37,28 @@ const std::vector<std::u16string>& Words() {
   return words;
 }
 
+// Titles sharing long prefixes, as a sorted catalogue has them.
+const std::vector<std::u16string>& Titles() {
+  static const std::vector<std::u16string> titles = [] {
+    const char16_t* const subjects[] = {u"The History of ", u"A Short Introduction to ",
+                                        u"Collected Essays on ", u"The Cambridge Guide to "};
+    const char16_t* const topics[] = {u"Medieval Architecture", u"medieval architecture",
+                                      u"Modern Physics (2nd ed.)", u"Modern Physics",
+                                      u"Caf\u00E9 Culture in Vienna", u"Cafe Culture in Vienna",
+                                      u"Twentieth-Century Music", u"Twentieth Century Music"};
+    std::vector<std::u16string> out;
+    for (const char16_t* subject : subjects) {
+      for (const char16_t* topic : topics) out.push_back(std::u16string(subject) + topic);
+    }
+    return out;
+  }();
+  return titles;
+}
+
+const std::vector<std::u16string>& Texts(const benchmark::State& state) {
+  return state.range(1) == 0 ? ShortWords() : Titles();
+}
+
 UCollator* IcuCollator(UColAttributeValue strength) {
   UErrorCode status = U_ZERO_ERROR;
   UCollator* collator = ucol_open("en_US", &status);
@@ -44,7 +69,7 @@ UCollator* IcuCollator(UColAttributeValue strength) {
 // Every ordered pair of words, once per iteration round.
 template <typename Compare>
 void ComparePairs(benchmark::State& state, Compare compare) {
-  const auto& words = Words();
+  const auto& words = Texts(state);
   int64_t pairs = 0;
   for (auto _ : state) {
     for (const auto& a : words) {
@@ -90,7 +115,7 @@ void Icu_ucol_strcoll_EmulationCollator(benchmark::State& state) {
 
 template <typename MakeKey>
 void MakeKeys(benchmark::State& state, MakeKey makeKey) {
-  const auto& words = Words();
+  const auto& words = Texts(state);
   uint8_t key[512];
   int64_t keys = 0;
   for (auto _ : state) {
@@ -123,12 +148,12 @@ void Icu_ucol_getSortKey(benchmark::State& state) {
   ucol_close(collator);
 }
 
-// Argument: the comparison flags, 0 or NORM_IGNORECASE (ICU: tertiary or secondary).
 constexpr int64_t kIgnoreCase = orbel::platform::NORM_IGNORECASE;
-BENCHMARK(Emulation_CompareStringEx)->Arg(0)->Arg(kIgnoreCase);
-BENCHMARK(Icu_ucol_strcoll)->Arg(0)->Arg(kIgnoreCase);
-BENCHMARK(Icu_ucol_strcoll_EmulationCollator)->Arg(0)->Arg(kIgnoreCase);
-BENCHMARK(Emulation_LCMapStringEx_SortKey)->Arg(0)->Arg(kIgnoreCase);
-BENCHMARK(Icu_ucol_getSortKey)->Arg(0)->Arg(kIgnoreCase);
+const std::vector<std::vector<int64_t>> kArguments{{0, kIgnoreCase}, {0, 1}};
+BENCHMARK(Emulation_CompareStringEx)->ArgsProduct(kArguments);
+BENCHMARK(Icu_ucol_strcoll)->ArgsProduct(kArguments);
+BENCHMARK(Icu_ucol_strcoll_EmulationCollator)->ArgsProduct(kArguments);
+BENCHMARK(Emulation_LCMapStringEx_SortKey)->ArgsProduct(kArguments);
+BENCHMARK(Icu_ucol_getSortKey)->ArgsProduct(kArguments);
 
 }  // namespace

@@ -78,8 +78,8 @@ LONG RegOpenKeyExW(HKEY key, LPCWSTR subKey, DWORD options, REGSAM desired, PHKE
 // ERROR_INVALID_HANDLE, ERROR_INVALID_PARAMETER (reserved not null, or data without
 // dataSize). String data read into a buffer with room to spare is zero-terminated
 // if it was stored without a terminator.
-LONG RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD reserved, LPDWORD type,
-                      LPBYTE data, LPDWORD dataSize);
+LONG RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD reserved, LPDWORD type, LPBYTE data,
+                      LPDWORD dataSize);
 
 // Describes key; every out argument may be null. The counts are the numbers of
 // subkeys and values; the longest subkey and value names are counted in characters

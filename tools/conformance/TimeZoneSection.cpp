@@ -81,19 +81,20 @@ std::string TziAnswer(HKEY key, const char16_t* name) {
   auto u16 = [&](size_t at) { return static_cast<unsigned>(p[at] | (p[at + 1] << 8)); };
   auto date = [&](size_t at) {
     char text[64];
-    std::snprintf(text, sizeof text, "%u-%u-%u-%u %02u:%02u:%02u.%03u", u16(at), u16(at + 2), u16(at + 4),
-                  u16(at + 6), u16(at + 8), u16(at + 10), u16(at + 12), u16(at + 14));
+    std::snprintf(text, sizeof text, "%u-%u-%u-%u %02u:%02u:%02u.%03u", u16(at), u16(at + 2),
+                  u16(at + 4), u16(at + 6), u16(at + 8), u16(at + 10), u16(at + 12), u16(at + 14));
     return std::string(text);
   };
-  return std::to_string(i32(0)) + "/" + std::to_string(i32(4)) + "/" + std::to_string(i32(8)) + " std " +
-         date(12) + " dlt " + date(28);
+  return std::to_string(i32(0)) + "/" + std::to_string(i32(4)) + "/" + std::to_string(i32(8)) +
+         " std " + date(12) + " dlt " + date(28);
 }
 
 std::optional<uint32_t> Dword(HKEY key, const char16_t* name) {
   DWORD type = 0;
   const std::optional<std::vector<uint8_t>> data = Value(key, name, &type);
   if (!data || type != REG_DWORD || data->size() != 4) return std::nullopt;
-  return (*data)[0] | ((*data)[1] << 8) | ((*data)[2] << 16) | (static_cast<uint32_t>((*data)[3]) << 24);
+  return (*data)[0] | ((*data)[1] << 8) | ((*data)[2] << 16) |
+         (static_cast<uint32_t>((*data)[3]) << 24);
 }
 
 // The text a "@module,-id" value names.
@@ -102,13 +103,15 @@ std::string ResourceAnswer(HKEY key, const char16_t* name) {
   const std::optional<std::vector<uint8_t>> data = Value(key, name, &type);
   if (!data) return "!missing";
   std::u16string text;
-  for (size_t i = 0; i + 1 < data->size(); i += 2) text += static_cast<char16_t>((*data)[i] | ((*data)[i + 1] << 8));
+  for (size_t i = 0; i + 1 < data->size(); i += 2)
+    text += static_cast<char16_t>((*data)[i] | ((*data)[i + 1] << 8));
   const size_t comma = text.find(u",-");
   if (text.empty() || text[0] != u'@' || comma == std::u16string::npos) return "!not a resource";
   const HMODULE module = LoadLibraryW(text.substr(1, comma - 1).c_str());
   if (module == nullptr) return ErrorResult();
   uint32_t id = 0;
-  for (size_t i = comma + 2; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) id = id * 10 + (text[i] - u'0');
+  for (size_t i = comma + 2; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
+    id = id * 10 + (text[i] - u'0');
   const char16_t* resource = nullptr;
   const int length = LoadStringW(module, id, reinterpret_cast<char16_t*>(&resource), 0);
   if (length <= 0) return ErrorResult();
@@ -126,7 +129,8 @@ std::vector<std::u16string> SubKeys(HKEY key) {
   std::u16string buffer(longest + 1, u'\0');
   for (DWORD index = 0;; ++index) {
     DWORD length = longest + 1;
-    if (RegEnumKeyExW(key, index, buffer.data(), &length, nullptr, nullptr, nullptr, nullptr) != 0) break;
+    if (RegEnumKeyExW(key, index, buffer.data(), &length, nullptr, nullptr, nullptr, nullptr) != 0)
+      break;
     names.emplace_back(buffer.data(), length);
   }
   return names;
@@ -146,7 +150,8 @@ void ZoneQuestions(Writer& out, HKEY zones, const std::u16string& id) {
   Key dynamic(zone.get(), u"Dynamic DST");
   const std::optional<uint32_t> firstEntry = Dword(dynamic.get(), u"FirstEntry");
   const std::optional<uint32_t> lastEntry = Dword(dynamic.get(), u"LastEntry");
-  const bool hasRecords = dynamic.get() != nullptr && firstEntry.has_value() && lastEntry.has_value();
+  const bool hasRecords =
+      dynamic.get() != nullptr && firstEntry.has_value() && lastEntry.has_value();
   const uint32_t first = firstEntry.value_or(0);
   const uint32_t last = lastEntry.value_or(0);
   for (uint32_t year : kYears) {
@@ -166,18 +171,20 @@ void ContractQuestions(Writer& out) {
   out.Answer("RegOpenKeyExW missing key", std::to_string(missing.code()));
   Key leading(HKEY_LOCAL_MACHINE, u"\\SOFTWARE");
   out.Answer("RegOpenKeyExW leading backslash", std::to_string(leading.code()));
-  Key pacific(HKEY_LOCAL_MACHINE, (std::u16string(kTimeZones) + u"\\pacific standard time").c_str());
+  Key pacific(HKEY_LOCAL_MACHINE,
+              (std::u16string(kTimeZones) + u"\\pacific standard time").c_str());
   out.Answer("RegOpenKeyExW lower case", std::to_string(pacific.code()));
 
   DWORD type = 0;
   DWORD size = 0;
   LONG code = RegQueryValueExW(pacific.get(), u"Std", nullptr, &type, nullptr, &size);
   out.Answer("RegQueryValueExW size query", std::to_string(code) + " type " + std::to_string(type) +
-                                                 " size " + std::to_string(size));
+                                                " size " + std::to_string(size));
   uint8_t small[8];
   DWORD capacity = sizeof small;
   code = RegQueryValueExW(pacific.get(), u"Std", nullptr, &type, small, &capacity);
-  out.Answer("RegQueryValueExW small buffer", std::to_string(code) + " size " + std::to_string(capacity));
+  out.Answer("RegQueryValueExW small buffer",
+             std::to_string(code) + " size " + std::to_string(capacity));
   code = RegQueryValueExW(pacific.get(), u"No Such Value", nullptr, &type, nullptr, &size);
   out.Answer("RegQueryValueExW missing value", std::to_string(code));
 
@@ -185,7 +192,8 @@ void ContractQuestions(Writer& out) {
   char16_t name[4];
   DWORD length = 4;
   code = RegEnumKeyExW(zones.get(), 0, name, &length, nullptr, nullptr, nullptr, nullptr);
-  out.Answer("RegEnumKeyExW small buffer", std::to_string(code) + " length " + std::to_string(length));
+  out.Answer("RegEnumKeyExW small buffer",
+             std::to_string(code) + " length " + std::to_string(length));
   length = 4;
   code = RegEnumKeyExW(zones.get(), 100000, name, &length, nullptr, nullptr, nullptr, nullptr);
   out.Answer("RegEnumKeyExW past the end", std::to_string(code));
@@ -195,7 +203,8 @@ void ContractQuestions(Writer& out) {
     char16_t buffer[64];
     const DWORD required = ExpandEnvironmentStringsW(source, buffer, 64);
     out.Answer("ExpandEnvironmentStringsW " + Escape(source),
-               std::to_string(required) + " " + (required > 0 && required <= 64 ? Escape(buffer) : ErrorResult()));
+               std::to_string(required) + " " +
+                   (required > 0 && required <= 64 ? Escape(buffer) : ErrorResult()));
   }
 }
 

@@ -95,11 +95,19 @@ def main():
         differences.append((key, a, b, note))
 
     share = identical / len(keys) if keys else 1.0
+    asked_by_section = collections.Counter(section for section, _ in keys)
+    different_by_section = collections.Counter(section for (section, _), _, _, _ in differences)
     lines = []
     lines.append(f"Conformance of the portable backend with Windows under Wine")
     lines.append(f"questions: {len(keys)}, identical answers: {identical}, share: {share:.1%}")
     lines.append(f"differences: {len(differences)}, of which known Wine deviations from Windows: "
                  f"{wine_deviation_count} (native gives Windows' answer in {native_matches_windows})")
+    lines.append("")
+    lines.append("Share of identical answers by section:")
+    for section in sorted(asked_by_section):
+        asked = asked_by_section[section]
+        same = asked - different_by_section[section]
+        lines.append(f"  {same / asked:6.1%}  {same:5d} / {asked:5d}  {section}")
     lines.append("")
     lines.append("Differences by kind of question (different / asked):")
     for kind, count in sorted(by_kind.items(), key=lambda kv: (-kv[1], kv[0])):
@@ -116,7 +124,7 @@ def main():
     if args.report:
         with open(args.report, "w", encoding="utf-8") as f:
             f.write(text)
-    print("\n".join(lines[:3]))
+    print("\n".join(lines[:4 + len(asked_by_section) + 1]))
     if args.report:
         print(f"report: {args.report}")
     return 0 if share >= args.minimum else 1

@@ -26,8 +26,8 @@ struct STATSTG {
   DWORD grfStateBits;
   DWORD reserved;
 };
-static_assert(offsetof(STATSTG, cbSize) == 8);
-static_assert(sizeof(STATSTG) == (sizeof(void*) == 4 ? 72 : 80));
+// The 32-bit Windows layout (the only one COM objects are shared with).
+static_assert(sizeof(void*) != 4 || (offsetof(STATSTG, cbSize) == 8 && sizeof(STATSTG) == 72));
 
 class ISequentialStream : public IUnknown {
  public:

@@ -1,6 +1,9 @@
 // Comparison under a configured collator, with the word-sort special weights.
 #pragma once
 
+#include <algorithm>
+#include <string_view>
+
 #include "platform/portable/CollationCache.h"
 #include "platform/portable/CollationSpecialWeights.h"
 
@@ -12,6 +15,7 @@ inline int CompareWith(const Collator& c, const char16_t* a, int lengthA, const 
                        int lengthB) {
   const UCollationResult result = ucol_strcoll(c.collator, a, lengthA, b, lengthB);
   if (result != UCOL_EQUAL || !c.specialWeights) return static_cast<int>(result);
+  if (lengthA == lengthB && std::equal(a, a + lengthA, b)) return 0;
   return CompareSpecialWeights(std::u16string_view(a, static_cast<size_t>(lengthA)),
                                std::u16string_view(b, static_cast<size_t>(lengthB)),
                                c.foldWidth);

@@ -129,11 +129,12 @@ CalendarRecord ComputeCalendarRecord(const std::string& dataId, CALID calendar) 
 
   const std::string base = type->language != nullptr ? type->language : dataId;
   // Windows writes the dates of most calendars with the locale's Gregorian patterns;
-  // the era-counted calendars have patterns of their own.
+  // the era-counted calendars and the Hebrew one have patterns of their own.
   const bool eraCounted = calendar == CAL_JAPAN || calendar == CAL_TAIWAN;
+  const bool ownPatterns = eraCounted || calendar == CAL_HEBREW;
   icu::Locale locale(base.c_str());
   UErrorCode status = U_ZERO_ERROR;
-  locale.setKeywordValue("calendar", eraCounted ? type->icuType : "gregorian", status);
+  locale.setKeywordValue("calendar", ownPatterns ? type->icuType : "gregorian", status);
 
   UChar name[64];
   const std::string keyword = std::string("und@calendar=") + type->icuType;

@@ -143,6 +143,7 @@ std::unique_ptr<LocaleRecord> BuildRecord(const LocaleEntry& entry) {
   const std::string region = Subtag(uloc_getCountry, maximized.empty() ? dataId : maximized);
 
   auto record = std::make_unique<LocaleRecord>();
+  record->dataId = dataId;
   auto& text = record->text;
   text[LOCALE_SNAME] = entry.windowsName;
   text[LOCALE_SISO639LANGNAME] = Ascii16(Subtag(uloc_getLanguage, entry.dataIcuId));
@@ -211,8 +212,7 @@ const CalendarRecord* CalendarRecordOf(const LocaleEntry& locale, CALID calendar
     if (it != cache.calendars.end()) return it->second.get();
   }
   auto value = std::make_unique<CalendarRecord>(
-      locale.invariant ? InvariantCalendar()
-                       : ComputeCalendarRecord(SpecificLocaleFor(locale).dataIcuId, calendar));
+      locale.invariant ? InvariantCalendar() : ComputeCalendarRecord(record.dataId, calendar));
   std::lock_guard lock(cache.mutex);
   return cache.calendars.emplace(key, std::move(value)).first->second.get();
 }

@@ -25,6 +25,7 @@ struct CalendarRecord {
 
 // The values of one locale.
 struct LocaleRecord {
+  std::string dataId;  // the ICU locale whose data the values come from
   // Every LCTYPE the backend knows, as the text GetLocaleInfo returns.
   std::map<LCTYPE, std::u16string> text;
   // The LCTYPEs that also have a number form (LOCALE_RETURN_NUMBER).

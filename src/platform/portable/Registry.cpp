@@ -59,7 +59,9 @@ std::shared_ptr<const portable::RegistryKey> Resolve(HKEY key) {
   return it == table.handles.end() ? nullptr : (*it)->key;
 }
 
-size_t Length(LPCWSTR text) { return text == nullptr ? 0 : std::char_traits<char16_t>::length(text); }
+size_t Length(LPCWSTR text) {
+  return text == nullptr ? 0 : std::char_traits<char16_t>::length(text);
+}
 
 }  // namespace
 
@@ -105,8 +107,8 @@ LONG RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD reserved, LPDWORD typ
   if (!current) {
     return Error(ERROR_INVALID_HANDLE);
   }
-  const portable::RegistryValue* value =
-      current->FindValue(std::u16string_view(valueName == nullptr ? u"" : valueName, Length(valueName)));
+  const portable::RegistryValue* value = current->FindValue(
+      std::u16string_view(valueName == nullptr ? u"" : valueName, Length(valueName)));
   if (value == nullptr) {
     return Error(ERROR_FILE_NOT_FOUND);
   }
@@ -127,7 +129,8 @@ LONG RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD reserved, LPDWORD typ
   }
   std::copy(value->data.begin(), value->data.end(), data);
   // Strings stored without their terminator get one when the buffer has room.
-  const bool isString = value->type == REG_SZ || value->type == REG_EXPAND_SZ || value->type == REG_MULTI_SZ;
+  const bool isString =
+      value->type == REG_SZ || value->type == REG_EXPAND_SZ || value->type == REG_MULTI_SZ;
   if (isString && size % 2 == 0 && capacity >= size + 2 &&
       (size == 0 || data[size - 2] != 0 || data[size - 1] != 0)) {
     data[size] = 0;

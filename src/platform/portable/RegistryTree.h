@@ -20,7 +20,7 @@ namespace orbel::platform::portable {
 std::u16string FoldRegistryName(std::u16string_view name);
 
 struct RegistryValue {
-  std::u16string name;   // as written; "" is the key's default value
+  std::u16string name;  // as written; "" is the key's default value
   std::u16string folded;
   DWORD type = 0;
   std::vector<uint8_t> data;
@@ -46,7 +46,7 @@ class RegistryKey {
   RegistryKey& AddSubKey(std::u16string_view name);
   void SetValue(std::u16string_view name, DWORD type, std::vector<uint8_t> data);
   void SetString(std::u16string_view name, std::u16string_view text);  // REG_SZ
-  void SetDword(std::u16string_view name, DWORD value);                 // REG_DWORD
+  void SetDword(std::u16string_view name, DWORD value);                // REG_DWORD
   bool RemoveSubKey(std::u16string_view name);
   bool RemoveValue(std::u16string_view name);
 

@@ -89,12 +89,15 @@ struct ZoneNames {
 // the id with "Standard Time" turned into "Daylight Time", as on Windows (where ICU
 // says "Summer Time", Windows still says "Daylight Time").
 ZoneNames NamesOf(const ZoneMapping& mapping, const icu::TimeZoneNames* names, int32_t bias) {
-  const icu::UnicodeString icuId(false, mapping.icuId.data(), static_cast<int32_t>(mapping.icuId.size()));
+  const icu::UnicodeString icuId(false, mapping.icuId.data(),
+                                 static_cast<int32_t>(mapping.icuId.size()));
   std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(icuId));
   const icu::Locale& english = icu::Locale::getUS();
   icu::UnicodeString text;
-  std::u16string generic = ToU16(zone->getDisplayName(false, icu::TimeZone::LONG_GENERIC, english, text));
-  const std::u16string standard = ToU16(zone->getDisplayName(false, icu::TimeZone::LONG, english, text));
+  std::u16string generic =
+      ToU16(zone->getDisplayName(false, icu::TimeZone::LONG_GENERIC, english, text));
+  const std::u16string standard =
+      ToU16(zone->getDisplayName(false, icu::TimeZone::LONG, english, text));
   if (IsOffsetName(generic)) {
     generic = IsOffsetName(standard) ? mapping.windowsId : standard;
   }
@@ -186,20 +189,21 @@ GeneratedTimeZones Generate() {
   }
 
   UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<icu::TimeZoneNames> names(icu::TimeZoneNames::createInstance(icu::Locale::getUS(), status));
+  std::unique_ptr<icu::TimeZoneNames> names(
+      icu::TimeZoneNames::createInstance(icu::Locale::getUS(), status));
   if (U_FAILURE(status)) {
     names.reset();
   }
-  const int currentYear = CurrentYear();
+  result.currentYear = CurrentYear();
   std::vector<ZoneMapping> mappings = WindowsZoneMappings();
   for (const ZoneMapping& mapping : mappings) {
     const std::optional<ZoneYearRecords> records =
-        DeriveZoneYearRecords(mapping.icuId, kFirstRecordYear, kLastRecordYear);
+        DeriveZoneYearRecords(mapping.icuId, kFirstRecordYear, kLastRecordYear, result.currentYear);
     if (!records) {
       continue;
     }
     const size_t index = result.zones.size();
-    const TziRecord& current = records->ForYear(currentYear);
+    const TziRecord& current = records->Current();
     const ZoneNames zoneNames = NamesOf(mapping, names.get(), current.bias);
 
     RegistryKey& zoneKey = timeZones->AddSubKey(mapping.windowsId);

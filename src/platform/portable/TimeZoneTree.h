@@ -29,6 +29,7 @@ struct GeneratedTimeZone {
 };
 
 struct GeneratedTimeZones {
+  int currentYear = 0;  // the year whose records are the zones' "TZI" values
   std::shared_ptr<const RegistryKey> localMachine;
   std::map<uint16_t, std::u16string> tzresStrings;  // string resources by id
   std::vector<GeneratedTimeZone> zones;             // in the order of their string ids

@@ -22,11 +22,11 @@ constexpr int32_t kMaxDaylightDelta = 14 * 3'600'000;
 
 // A change of the zone's UTC offset.
 struct OffsetChange {
-  int64_t wall;          // the local clock reading just before the change, ms since 1970
-  int32_t fromTotal;     // UTC offset before and after, ms
+  int64_t wall;       // the local clock reading just before the change, ms since 1970
+  int32_t fromTotal;  // UTC offset before and after, ms
   int32_t toTotal;
-  int32_t fromRaw;       // parts of the offset before, for rules stated in UTC or
-  int32_t fromDst;       // standard time
+  int32_t fromRaw;                        // parts of the offset before, for rules stated in UTC or
+  int32_t fromDst;                        // standard time
   std::optional<icu::DateTimeRule> rule;  // the annual rule that makes this change
 };
 
@@ -84,7 +84,8 @@ TziDate DateOfWall(int64_t wall) {
 }
 
 int64_t WallOfDate(const TziDate& date, int year) {
-  const int64_t time = ((date.hour * 60 + date.minute) * 60 + date.second) * 1000 + date.milliseconds;
+  const int64_t time =
+      ((date.hour * 60 + date.minute) * 60 + date.second) * 1000 + date.milliseconds;
   return DaysFromCivil(year, date.month, ResolveTziDay(date, year)) * kMsPerDay + time;
 }
 
@@ -92,8 +93,8 @@ int64_t WallOfDate(const TziDate& date, int year) {
 // record's clock readings lie in [00:00, 24:00): a rule at 24:00 (or at 00:00 of a day
 // after a weekday the record cannot name) moves to the neighbouring day where that
 // helps, else to 23:59:59.999 of its own day.
-std::optional<TziDate> DateOfRule(const icu::DateTimeRule& rule, int32_t fromRaw,
-                                  int32_t fromDst, int year) {
+std::optional<TziDate> DateOfRule(const icu::DateTimeRule& rule, int32_t fromRaw, int32_t fromDst,
+                                  int year) {
   int64_t time = rule.getRuleMillisInDay();
   if (rule.getTimeRuleType() == icu::DateTimeRule::STANDARD_TIME) {
     time += fromDst;
@@ -173,7 +174,8 @@ std::optional<TziDate> DateOfRule(const icu::DateTimeRule& rule, int32_t fromRaw
 
 TziDate DateOfChange(const OffsetChange& change, int year) {
   if (change.rule) {
-    const std::optional<TziDate> date = DateOfRule(*change.rule, change.fromRaw, change.fromDst, year);
+    const std::optional<TziDate> date =
+        DateOfRule(*change.rule, change.fromRaw, change.fromDst, year);
     // Keep the rule's form only where it names the very day of the change (within the
     // millisecond a 24:00 rule loses).
     if (date && std::llabs(WallOfDate(*date, year) - change.wall) <= 1) {
@@ -238,7 +240,8 @@ TziRecord RecordOfYear(int year, int32_t startTotal, const OffsetChange* first,
     approximate = true;
     size_t best = 0;
     for (size_t i = 1; i + 1 < intervals.size(); ++i) {
-      if (intervals[i + 1].begin - intervals[i].end < intervals[best + 1].begin - intervals[best].end) {
+      if (intervals[i + 1].begin - intervals[i].end <
+          intervals[best + 1].begin - intervals[best].end) {
         best = i;
       }
     }
@@ -266,24 +269,44 @@ TziRecord RecordOfYear(int year, int32_t startTotal, const OffsetChange* first,
   if (durationByDelta.size() > 1) {
     approximate = true;
   }
-  const auto longest = std::max_element(
-      durationByDelta.begin(), durationByDelta.end(),
-      [](const auto& a, const auto& b) { return a.second < b.second; });
+  const auto longest =
+      std::max_element(durationByDelta.begin(), durationByDelta.end(),
+                       [](const auto& a, const auto& b) { return a.second < b.second; });
   if (longest->first > kMaxDaylightDelta) {
     // A jump across the date line, not daylight saving time: the record keeps the
-    // offset the year mostly had.
+    // year's lowest offset.
     approximate = true;
     return record;
   }
   record.daylightBias = -RoundToMinutes(longest->first, approximate);
 
-  const RaisedInterval& daylight = intervals.back();  // begins the (wrapping) period
+  const RaisedInterval& daylight = intervals.back();   // begins the (wrapping) period
   const RaisedInterval& standard = intervals.front();  // ends it
   record.daylightDate = daylight.beginChange ? DateOfChange(*daylight.beginChange, year)
                                              : FloatingDate(year, 1, 1, 0);
   record.standardDate = standard.endChange ? DateOfChange(*standard.endChange, year)
                                            : FloatingDate(year, 12, 31, kMsPerDay - 1);
   return record;
+}
+
+// Drops the daylight time of records whose daylight bias, applied to the offset of
+// the current record, leaves -14 to +14 hours.
+void LimitToCurrentOffset(ZoneYearRecords& records, int32_t noDaylightBias) {
+  constexpr int32_t kLimit = 14 * 60;
+  const int32_t base = -records.Current().bias;
+  for (size_t i = 0; i < records.records.size(); ++i) {
+    TziRecord& record = records.records[i];
+    const int32_t offset = base - record.daylightBias;
+    if (record.HasDaylightTime() && (offset > kLimit || offset < -kLimit)) {
+      record.daylightBias = noDaylightBias;
+      record.standardDate = TziDate{};
+      record.daylightDate = TziDate{};
+      const int year = records.firstYear + static_cast<int>(i);
+      auto& years = records.approximateYears;
+      years.insert(std::lower_bound(years.begin(), years.end(), year), year);
+      years.erase(std::unique(years.begin(), years.end()), years.end());
+    }
+  }
 }
 
 }  // namespace
@@ -293,8 +316,8 @@ const TziRecord& ZoneYearRecords::ForYear(int year) const {
   return records[static_cast<size_t>(index)];
 }
 
-std::optional<ZoneYearRecords> DeriveZoneYearRecords(std::u16string_view icuZoneId,
-                                                     int firstYear, int lastYear) {
+std::optional<ZoneYearRecords> DeriveZoneYearRecords(std::u16string_view icuZoneId, int firstYear,
+                                                     int lastYear, int currentYear) {
   const icu::UnicodeString id(false, icuZoneId.data(), static_cast<int32_t>(icuZoneId.size()));
   std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(id));
   const auto* basic = dynamic_cast<const icu::BasicTimeZone*>(zone.get());
@@ -326,8 +349,12 @@ std::optional<ZoneYearRecords> DeriveZoneYearRecords(std::u16string_view icuZone
     if (fromTotal == toTotal) {
       continue;  // a change of name or of the split between raw and daylight offset
     }
-    OffsetChange change{static_cast<int64_t>(base) + fromTotal, fromTotal, toTotal,
-                        from->getRawOffset(), from->getDSTSavings(), std::nullopt};
+    OffsetChange change{static_cast<int64_t>(base) + fromTotal,
+                        fromTotal,
+                        toTotal,
+                        from->getRawOffset(),
+                        from->getDSTSavings(),
+                        std::nullopt};
     if (const auto* annual = dynamic_cast<const icu::AnnualTimeZoneRule*>(to)) {
       change.rule = *annual->getRule();
     }
@@ -339,6 +366,7 @@ std::optional<ZoneYearRecords> DeriveZoneYearRecords(std::u16string_view icuZone
   const int32_t noDaylightBias = icuZoneId.starts_with(u"Etc/") ? 0 : -60;
   ZoneYearRecords result;
   result.firstYear = firstYear;
+  result.currentYear = currentYear;
   const OffsetChange* next = changes.data();
   const OffsetChange* const stop = changes.data() + changes.size();
   for (int year = firstYear; year <= lastYear; ++year) {
@@ -361,6 +389,7 @@ std::optional<ZoneYearRecords> DeriveZoneYearRecords(std::u16string_view icuZone
       total = (next - 1)->toTotal;
     }
   }
+  LimitToCurrentOffset(result, noDaylightBias);
   return result;
 }
 

@@ -13,13 +13,16 @@ namespace orbel::platform::portable {
 struct ZoneYearRecords {
   int firstYear = 0;
   std::vector<TziRecord> records;  // records[i] describes the year firstYear + i
+  int currentYear = 0;             // the year whose record is the zone's "TZI"
   // Years the record format cannot describe exactly (more than one daylight period,
   // a daylight saving amount that changes within the year, an offset that is no
-  // whole number of minutes); their record is the closest one it can hold.
+  // whole number of minutes, daylight time that would take the offset of the current
+  // record beyond 14 hours); their record is the closest one it can hold.
   std::vector<int> approximateYears;
 
   // The record of year, clamped to the years held.
   const TziRecord& ForYear(int year) const;
+  const TziRecord& Current() const { return ForYear(currentYear); }
 };
 
 // One record per year from firstYear to lastYear for the ICU zone icuZoneId
@@ -31,7 +34,11 @@ struct ZoneYearRecords {
 // whenever the record can hold that rule; any other transition becomes the
 // floating date on which it falls that year. A record without daylight time has
 // a daylight bias of -60, or 0 in ICU's fixed-offset "Etc/" zones, as Windows has.
-std::optional<ZoneYearRecords> DeriveZoneYearRecords(std::u16string_view icuZoneId,
-                                                     int firstYear, int lastYear);
+//
+// Readers of the records apply every year's daylight bias to the offset of the
+// current year's record and refuse a zone where that leaves -14 to +14 hours; a
+// year whose daylight time would do so keeps no daylight time.
+std::optional<ZoneYearRecords> DeriveZoneYearRecords(std::u16string_view icuZoneId, int firstYear,
+                                                     int lastYear, int currentYear);
 
 }  // namespace orbel::platform::portable

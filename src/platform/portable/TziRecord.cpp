@@ -75,9 +75,9 @@ int64_t DaysFromCivil(int year, int month, int day) {
   // Howard Hinnant's days_from_civil.
   const int y = year - (month <= 2 ? 1 : 0);
   const int era = (y >= 0 ? y : y - 399) / 400;
-  const int yoe = y - era * 400;                                            // [0, 399]
+  const int yoe = y - era * 400;                                             // [0, 399]
   const int doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;  // [0, 365]
-  const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;                    // [0, 146096]
+  const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;                     // [0, 146096]
   return static_cast<int64_t>(era) * 146097 + doe - 719468;
 }
 

@@ -14,9 +14,9 @@ constexpr DWORD kRegSz = 1;
 constexpr DWORD kRegBinary = 3;
 constexpr DWORD kRegDword = 4;
 
-constexpr std::array<std::u16string_view, 5> kRoots = {
-    u"HKEY_CLASSES_ROOT", u"HKEY_CURRENT_USER", u"HKEY_LOCAL_MACHINE", u"HKEY_USERS",
-    u"HKEY_CURRENT_CONFIG"};
+constexpr std::array<std::u16string_view, 5> kRoots = {u"HKEY_CLASSES_ROOT", u"HKEY_CURRENT_USER",
+                                                       u"HKEY_LOCAL_MACHINE", u"HKEY_USERS",
+                                                       u"HKEY_CURRENT_CONFIG"};
 
 class Parser {
  public:
@@ -25,7 +25,9 @@ class Parser {
   std::vector<RegFileKey> Parse();
 
  private:
-  [[noreturn]] void Fail(const std::string& problem) const { throw RegFileError(source_, line_, problem); }
+  [[noreturn]] void Fail(const std::string& problem) const {
+    throw RegFileError(source_, line_, problem);
+  }
 
   void Decode(std::string_view bytes);
   void DecodeUtf8(std::string_view bytes);
@@ -39,7 +41,7 @@ class Parser {
   const std::string& source_;
   std::u16string text_;
   size_t next_ = 0;  // start of the line after the current one
-  std::u16string_view line_text_;
+  std::u16string_view lineText_;
   int line_ = 0;
   std::vector<RegFileKey> keys_;
 };
@@ -78,17 +80,20 @@ bool EqualsAsciiIgnoringCase(std::u16string_view a, std::u16string_view b) {
 }
 
 bool StartsWithIgnoringCase(std::u16string_view text, std::u16string_view prefix) {
-  return text.size() >= prefix.size() && EqualsAsciiIgnoringCase(text.substr(0, prefix.size()), prefix);
+  return text.size() >= prefix.size() &&
+         EqualsAsciiIgnoringCase(text.substr(0, prefix.size()), prefix);
 }
 
 void Parser::Decode(std::string_view bytes) {
-  if (bytes.size() >= 2 && static_cast<uint8_t>(bytes[0]) == 0xFF && static_cast<uint8_t>(bytes[1]) == 0xFE) {
+  if (bytes.size() >= 2 && static_cast<uint8_t>(bytes[0]) == 0xFF &&
+      static_cast<uint8_t>(bytes[1]) == 0xFE) {
     if (bytes.size() % 2 != 0) {
       line_ = 1;
       Fail("UTF-16 text with an odd number of bytes");
     }
     for (size_t i = 2; i < bytes.size(); i += 2) {
-      text_ += static_cast<char16_t>(static_cast<uint8_t>(bytes[i]) | (static_cast<uint8_t>(bytes[i + 1]) << 8));
+      text_ += static_cast<char16_t>(static_cast<uint8_t>(bytes[i]) |
+                                     (static_cast<uint8_t>(bytes[i + 1]) << 8));
     }
     return;
   }
@@ -153,9 +158,9 @@ bool Parser::NextLine() {
   }
   const size_t end = text_.find(u'\n', next_);
   const size_t stop = end == std::u16string::npos ? text_.size() : end;
-  line_text_ = std::u16string_view(text_).substr(next_, stop - next_);
-  if (!line_text_.empty() && line_text_.back() == u'\r') {
-    line_text_.remove_suffix(1);
+  lineText_ = std::u16string_view(text_).substr(next_, stop - next_);
+  if (!lineText_.empty() && lineText_.back() == u'\r') {
+    lineText_.remove_suffix(1);
   }
   next_ = end == std::u16string::npos ? text_.size() : end + 1;
   ++line_;
@@ -163,12 +168,12 @@ bool Parser::NextLine() {
 }
 
 std::vector<RegFileKey> Parser::Parse() {
-  if (!NextLine() || TrimRight(line_text_) != kHeader) {
+  if (!NextLine() || TrimRight(lineText_) != kHeader) {
     line_ = 1;
     Fail("expected the header \"Windows Registry Editor Version 5.00\"");
   }
   while (NextLine()) {
-    const std::u16string_view text = TrimRight(TrimLeft(line_text_));
+    const std::u16string_view text = TrimRight(TrimLeft(lineText_));
     if (text.empty() || text.front() == u';') {
       continue;
     }
@@ -323,7 +328,7 @@ std::vector<uint8_t> Parser::ParseHexBytes(std::u16string_view text) {
       if (!NextLine()) {
         Fail("the text ends inside a continued hex: list");
       }
-      text = TrimRight(line_text_);
+      text = TrimRight(lineText_);
       continue;
     }
     if (text.empty()) {

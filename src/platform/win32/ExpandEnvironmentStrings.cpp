@@ -6,7 +6,8 @@
 namespace orbel::platform {
 
 DWORD ExpandEnvironmentStringsW(LPCWSTR source, LPWSTR destination, DWORD size) {
-  return static_cast<DWORD>(::ExpandEnvironmentStringsW(win32::Wide(source), win32::Wide(destination), size));
+  return static_cast<DWORD>(
+      ::ExpandEnvironmentStringsW(win32::Wide(source), win32::Wide(destination), size));
 }
 
 }  // namespace orbel::platform

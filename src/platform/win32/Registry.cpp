@@ -41,9 +41,9 @@ LONG RegQueryInfoKeyW(HKEY key, LPWSTR className, LPDWORD classNameLength, LPDWO
 
 LONG RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameLength, LPDWORD reserved,
                    LPWSTR className, LPDWORD classNameLength, FILETIME* lastWriteTime) {
-  return static_cast<LONG>(::RegEnumKeyExW(Native(key), index, win32::Wide(name), Native(nameLength),
-                                           Native(reserved), win32::Wide(className),
-                                           Native(classNameLength), Native(lastWriteTime)));
+  return static_cast<LONG>(
+      ::RegEnumKeyExW(Native(key), index, win32::Wide(name), Native(nameLength), Native(reserved),
+                      win32::Wide(className), Native(classNameLength), Native(lastWriteTime)));
 }
 
 LONG RegCloseKey(HKEY key) { return static_cast<LONG>(::RegCloseKey(Native(key))); }

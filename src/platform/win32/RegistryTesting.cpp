@@ -67,8 +67,9 @@ void Fill(::HKEY storage, const std::vector<RegFileKey>& keys) {
       continue;
     }
     ::HKEY key = nullptr;
-    Check("RegCreateKeyExW", ::RegCreateKeyExW(storage, path.c_str(), 0, nullptr, REG_OPTION_VOLATILE,
-                                               KEY_ALL_ACCESS, nullptr, &key, nullptr));
+    Check("RegCreateKeyExW",
+          ::RegCreateKeyExW(storage, path.c_str(), 0, nullptr, REG_OPTION_VOLATILE, KEY_ALL_ACCESS,
+                            nullptr, &key, nullptr));
     for (const RegFileValue& value : section.values) {
       const std::wstring name = Wide(value.name);
       LONG code = ERROR_SUCCESS;
@@ -94,12 +95,13 @@ void InstallLocalMachine(const std::vector<RegFileKey>& keys) {
   Override& state = State();
   std::lock_guard lock(state.mutex);
   RestoreLocked(state);
-  state.storageName = L"Software\\Orbel registry testing " + std::to_wstring(::GetCurrentProcessId()) +
-                      L"-" + std::to_wstring(++state.counter);
+  state.storageName = L"Software\\Orbel registry testing " +
+                      std::to_wstring(::GetCurrentProcessId()) + L"-" +
+                      std::to_wstring(++state.counter);
   ::HKEY storage = nullptr;
-  Check("RegCreateKeyExW", ::RegCreateKeyExW(kCurrentUser, state.storageName.c_str(), 0, nullptr,
-                                             REG_OPTION_VOLATILE, KEY_ALL_ACCESS, nullptr, &storage,
-                                             nullptr));
+  Check("RegCreateKeyExW",
+        ::RegCreateKeyExW(kCurrentUser, state.storageName.c_str(), 0, nullptr, REG_OPTION_VOLATILE,
+                          KEY_ALL_ACCESS, nullptr, &storage, nullptr));
   try {
     Fill(storage, keys);
     Check("RegOverridePredefKey", ::RegOverridePredefKey(kLocalMachine, storage));

@@ -16,6 +16,7 @@ enum class Differs {
   kNowhere,
   kOnIcu,   // the portable backend: ICU's locale data differ from Windows'
   kOnWine,  // Wine's locale data or checks differ from Windows'
+  kOnBoth,  // both derive the value from CLDR, where Windows has a value of its own
 };
 
 inline bool LeftOut(Differs differs) {
@@ -26,6 +27,8 @@ inline bool LeftOut(Differs differs) {
       return !kWindowsTarget;
     case Differs::kOnWine:
       return RunningUnderWine();
+    case Differs::kOnBoth:
+      return !kWindowsTarget || RunningUnderWine();
   }
   return false;
 }

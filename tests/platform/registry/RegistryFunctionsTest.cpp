@@ -60,9 +60,12 @@ TEST_F(RegistryFunctions, OpensPathsIgnoringLetterCase) {
       {u"\\SOFTWARE", kBadPathname},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.path == nullptr ? "(null)" : std::string(c.path, c.path + std::char_traits<char16_t>::length(c.path)));
+    SCOPED_TRACE(c.path == nullptr
+                     ? "(null)"
+                     : std::string(c.path, c.path + std::char_traits<char16_t>::length(c.path)));
     HKEY opened = reinterpret_cast<HKEY>(1);
-    EXPECT_EQ(platform::RegOpenKeyExW(HKEY_LOCAL_MACHINE, c.path, 0, platform::KEY_READ, &opened), c.code);
+    EXPECT_EQ(platform::RegOpenKeyExW(HKEY_LOCAL_MACHINE, c.path, 0, platform::KEY_READ, &opened),
+              c.code);
     if (c.code == kSuccess) {
       ASSERT_NE(opened, nullptr);
       EXPECT_EQ(platform::RegCloseKey(opened), kSuccess);
@@ -78,8 +81,9 @@ TEST_F(RegistryFunctions, OpensPathsIgnoringLetterCase) {
 
 TEST_F(RegistryFunctions, RefusesBadHandlesAndArguments) {
   HKEY opened = nullptr;
-  EXPECT_EQ(platform::RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"SOFTWARE", 0, platform::KEY_READ, nullptr),
-            kInvalidParameter);
+  EXPECT_EQ(
+      platform::RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"SOFTWARE", 0, platform::KEY_READ, nullptr),
+      kInvalidParameter);
   ASSERT_EQ(platform::RegOpenKeyExW(key(), u"beta", 0, platform::KEY_READ, &opened), kSuccess);
   EXPECT_EQ(platform::RegCloseKey(opened), kSuccess);
   // opened is closed now.
@@ -90,20 +94,24 @@ TEST_F(RegistryFunctions, RefusesBadHandlesAndArguments) {
   DWORD size = 0;
   DWORD reserved = 0;
   uint8_t buffer[8];
-  EXPECT_EQ(platform::RegQueryValueExW(key(), u"Text", &reserved, nullptr, nullptr, &size), kInvalidParameter);
-  EXPECT_EQ(platform::RegQueryValueExW(key(), u"Text", nullptr, nullptr, buffer, nullptr), kInvalidParameter);
-  EXPECT_EQ(platform::RegQueryValueExW(key(), u"No such value", nullptr, nullptr, nullptr, &size), kFileNotFound);
+  EXPECT_EQ(platform::RegQueryValueExW(key(), u"Text", &reserved, nullptr, nullptr, &size),
+            kInvalidParameter);
+  EXPECT_EQ(platform::RegQueryValueExW(key(), u"Text", nullptr, nullptr, buffer, nullptr),
+            kInvalidParameter);
+  EXPECT_EQ(platform::RegQueryValueExW(key(), u"No such value", nullptr, nullptr, nullptr, &size),
+            kFileNotFound);
 
   if (!kWindowsTarget) {
     // The portable backend refuses these too; Windows leaves them undefined (Wine
     // ignores the reserved argument and crashes on the missing name buffer).
-    EXPECT_EQ(platform::RegQueryInfoKeyW(key(), nullptr, nullptr, &reserved, nullptr, nullptr, nullptr,
-                                         nullptr, nullptr, nullptr, nullptr, nullptr),
+    EXPECT_EQ(platform::RegQueryInfoKeyW(key(), nullptr, nullptr, &reserved, nullptr, nullptr,
+                                         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr),
               kInvalidParameter);
     char16_t name[8];
     DWORD length = 8;
-    EXPECT_EQ(platform::RegEnumKeyExW(key(), 0, nullptr, &length, nullptr, nullptr, nullptr, nullptr),
-              kInvalidParameter);
+    EXPECT_EQ(
+        platform::RegEnumKeyExW(key(), 0, nullptr, &length, nullptr, nullptr, nullptr, nullptr),
+        kInvalidParameter);
     EXPECT_EQ(platform::RegEnumKeyExW(key(), 0, name, nullptr, nullptr, nullptr, nullptr, nullptr),
               kInvalidParameter);
   }
@@ -129,7 +137,8 @@ TEST_F(RegistryFunctions, ReadsEveryValueType) {
       {u"", platform::REG_SZ, bytes(std::u16string_view(u"default text", 13))},
       {u"TEXT", platform::REG_SZ, bytes(std::u16string_view(u"Hello", 6))},
       {u"Empty", platform::REG_SZ, {0, 0}},
-      {u"Quote \"and\" back\\slash", platform::REG_SZ, bytes(std::u16string_view(u"C:\\Temp\\\"x\"", 12))},
+      {u"Quote \"and\" back\\slash", platform::REG_SZ,
+       bytes(std::u16string_view(u"C:\\Temp\\\"x\"", 12))},
       {u"Number", platform::REG_DWORD, {0x2c, 0x01, 0, 0}},
       {u"Binary", platform::REG_BINARY, {1, 2, 3, 4, 5}},
       {u"Expand", platform::REG_EXPAND_SZ, bytes(std::u16string_view(u"%PATH%", 7))},
@@ -138,14 +147,16 @@ TEST_F(RegistryFunctions, ReadsEveryValueType) {
       {u"Long binary", platform::REG_BINARY, ramp},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::PrintToString(c.name == nullptr ? std::u16string(u"(null)") : std::u16string(c.name)));
+    SCOPED_TRACE(testing::PrintToString(c.name == nullptr ? std::u16string(u"(null)")
+                                                          : std::u16string(c.name)));
     DWORD type = 99;
     DWORD size = 0;
     ASSERT_EQ(platform::RegQueryValueExW(key(), c.name, nullptr, &type, nullptr, &size), kSuccess);
     EXPECT_EQ(type, c.type);
     EXPECT_EQ(size, c.data.size());
     std::vector<uint8_t> data(size);
-    ASSERT_EQ(platform::RegQueryValueExW(key(), c.name, nullptr, nullptr, data.data(), &size), kSuccess);
+    ASSERT_EQ(platform::RegQueryValueExW(key(), c.name, nullptr, nullptr, data.data(), &size),
+              kSuccess);
     EXPECT_EQ(data, c.data);
   }
 }
@@ -173,7 +184,8 @@ TEST_F(RegistryFunctions, BufferProtocol) {
 
   // Type only, no size.
   DWORD type = 0;
-  EXPECT_EQ(platform::RegQueryValueExW(key(), u"Number", nullptr, &type, nullptr, nullptr), kSuccess);
+  EXPECT_EQ(platform::RegQueryValueExW(key(), u"Number", nullptr, &type, nullptr, nullptr),
+            kSuccess);
   EXPECT_EQ(type, platform::REG_DWORD);
 }
 
@@ -188,7 +200,8 @@ TEST_F(RegistryFunctions, TerminatesUnterminatedStringsWhenThereIsRoom) {
     uint8_t buffer[12];
     std::memset(buffer, kGuard, sizeof buffer);
     DWORD size = c.capacity;
-    ASSERT_EQ(platform::RegQueryValueExW(key(), u"Unterminated", nullptr, nullptr, buffer, &size), kSuccess);
+    ASSERT_EQ(platform::RegQueryValueExW(key(), u"Unterminated", nullptr, nullptr, buffer, &size),
+              kSuccess);
     EXPECT_EQ(size, 4u);  // the stored size, without the added terminator
     EXPECT_EQ(buffer[0], 'A');
     EXPECT_EQ(buffer[2], 'B');
@@ -199,7 +212,8 @@ TEST_F(RegistryFunctions, TerminatesUnterminatedStringsWhenThereIsRoom) {
 }
 
 TEST_F(RegistryFunctions, EnumeratesSubKeysInNameOrder) {
-  EXPECT_EQ(SubKeyNames(key()), (std::vector<std::u16string>{u"Alpha", u"beta", u"gamma long name"}));
+  EXPECT_EQ(SubKeyNames(key()),
+            (std::vector<std::u16string>{u"Alpha", u"beta", u"gamma long name"}));
 
   constexpr char16_t kGuard = u'#';
   char16_t name[32];
@@ -209,18 +223,18 @@ TEST_F(RegistryFunctions, EnumeratesSubKeysInNameOrder) {
     LONG code;
     DWORD length;  // afterwards
   } cases[] = {
-      {0, 6, kSuccess, 5},              // "Alpha" and its terminator just fit
-      {0, 5, kMoreData, 5},             // no room for the terminator: length unchanged
-      {2, 15, kMoreData, 15},
-      {2, 16, kSuccess, 15},
-      {3, 32, kNoMoreItems, 32},
-      {1000, 32, kNoMoreItems, 32},
+      {0, 6, kSuccess, 5},   // "Alpha" and its terminator just fit
+      {0, 5, kMoreData, 5},  // no room for the terminator: length unchanged
+      {2, 15, kMoreData, 15},    {2, 16, kSuccess, 15},
+      {3, 32, kNoMoreItems, 32}, {1000, 32, kNoMoreItems, 32},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.index << "/" << c.capacity);
     std::fill(std::begin(name), std::end(name), kGuard);
     DWORD length = c.capacity;
-    EXPECT_EQ(platform::RegEnumKeyExW(key(), c.index, name, &length, nullptr, nullptr, nullptr, nullptr), c.code);
+    EXPECT_EQ(
+        platform::RegEnumKeyExW(key(), c.index, name, &length, nullptr, nullptr, nullptr, nullptr),
+        c.code);
     EXPECT_EQ(length, c.length);
     if (c.code == kSuccess) {
       EXPECT_EQ(name[length], u'\0');
@@ -245,9 +259,10 @@ TEST_F(RegistryFunctions, DescribesKeys) {
 
   OpenKey beta(key(), u"beta");
   ASSERT_TRUE(beta);
-  ASSERT_EQ(platform::RegQueryInfoKeyW(beta.get(), nullptr, nullptr, nullptr, &subKeys, &longestSubKey,
-                                       nullptr, &values, nullptr, nullptr, nullptr, nullptr),
-            kSuccess);
+  ASSERT_EQ(
+      platform::RegQueryInfoKeyW(beta.get(), nullptr, nullptr, nullptr, &subKeys, &longestSubKey,
+                                 nullptr, &values, nullptr, nullptr, nullptr, nullptr),
+      kSuccess);
   EXPECT_EQ(subKeys, 0u);
   EXPECT_EQ(longestSubKey, 0u);
   EXPECT_EQ(values, 0u);

@@ -96,10 +96,13 @@ TEST(LoadString, ReadsResourcesByPointerOrCopy) {
   const auto length = static_cast<int>(expected.size());
 
   const char16_t* text = nullptr;
-  ASSERT_EQ(platform::LoadStringW(resource.module, resource.id, reinterpret_cast<char16_t*>(&text), 0), length);
+  ASSERT_EQ(
+      platform::LoadStringW(resource.module, resource.id, reinterpret_cast<char16_t*>(&text), 0),
+      length);
   EXPECT_EQ(std::u16string(text, expected.size()), expected);
   // Only the low 16 bits of the id count.
-  EXPECT_EQ(platform::LoadStringW(resource.module, resource.id | 0x10000, reinterpret_cast<char16_t*>(&text), 0),
+  EXPECT_EQ(platform::LoadStringW(resource.module, resource.id | 0x10000,
+                                  reinterpret_cast<char16_t*>(&text), 0),
             length);
 
   const struct {
@@ -109,8 +112,10 @@ TEST(LoadString, ReadsResourcesByPointerOrCopy) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bufferSize);
     std::u16string buffer(static_cast<size_t>(length) + 10, u'#');
-    EXPECT_EQ(platform::LoadStringW(resource.module, resource.id, buffer.data(), c.bufferSize), c.copied);
-    EXPECT_EQ(buffer.substr(0, static_cast<size_t>(c.copied)), expected.substr(0, static_cast<size_t>(c.copied)));
+    EXPECT_EQ(platform::LoadStringW(resource.module, resource.id, buffer.data(), c.bufferSize),
+              c.copied);
+    EXPECT_EQ(buffer.substr(0, static_cast<size_t>(c.copied)),
+              expected.substr(0, static_cast<size_t>(c.copied)));
     EXPECT_EQ(buffer[static_cast<size_t>(c.copied)], u'\0');
     EXPECT_EQ(buffer[static_cast<size_t>(c.bufferSize)], u'#');
   }

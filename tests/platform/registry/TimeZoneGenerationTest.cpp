@@ -28,7 +28,9 @@ const portable::GeneratedTimeZone* FindZone(std::u16string_view windowsId) {
 }
 
 portable::ZoneYearRecords RecordsOf(const portable::GeneratedTimeZone& zone) {
-  return *portable::DeriveZoneYearRecords(zone.icuId, portable::kFirstRecordYear, portable::kLastRecordYear);
+  return *portable::DeriveZoneYearRecords(zone.icuId, portable::kFirstRecordYear,
+                                          portable::kLastRecordYear,
+                                          portable::GeneratedTimeZoneData().currentYear);
 }
 
 TEST(TimeZoneGeneration, RecordsReproduceIcuOutsideTheApproximatedYears) {
@@ -53,9 +55,10 @@ TEST(TimeZoneGeneration, ZonesWithoutApproximations) {
   // (Chile's "Sunday on or after the 2nd at 00:00" is the first Saturday at
   // 23:59:59.999) or not at all (Israel's Friday on or after the 23rd: one record
   // per year instead).
-  for (const char16_t* id : {u"Pacific Standard Time", u"W. Europe Standard Time", u"AUS Eastern Standard Time",
-                             u"New Zealand Standard Time", u"Pacific SA Standard Time", u"Israel Standard Time",
-                             u"Paraguay Standard Time", u"Greenland Standard Time", u"GMT Standard Time"}) {
+  for (const char16_t* id :
+       {u"Pacific Standard Time", u"W. Europe Standard Time", u"AUS Eastern Standard Time",
+        u"New Zealand Standard Time", u"Pacific SA Standard Time", u"Israel Standard Time",
+        u"Paraguay Standard Time", u"Greenland Standard Time", u"GMT Standard Time"}) {
     SCOPED_TRACE(Narrow(id));
     const portable::GeneratedTimeZone* zone = FindZone(id);
     ASSERT_NE(zone, nullptr);
@@ -71,20 +74,36 @@ TEST(TimeZoneGeneration, RegistryHoldsTheRecords) {
   for (const portable::GeneratedTimeZone& zone : portable::GeneratedTimeZoneData().zones) {
     SCOPED_TRACE(Narrow(zone.windowsId));
     const portable::ZoneYearRecords records = RecordsOf(zone);
+    OpenKey key(zones.get(), zone.windowsId.c_str());
+    const std::optional<RawValue> tzi = ReadValue(key.get(), u"TZI");
+    ASSERT_TRUE(tzi);
+    const std::array<uint8_t, 44> current = records.Current().ToBytes();
+    EXPECT_TRUE(std::equal(tzi->data.begin(), tzi->data.end(), current.begin(), current.end()));
+    // Readers apply each year's daylight bias to the current offset and refuse
+    // anything beyond 14 hours.
+    for (const portable::TziRecord& record : records.records) {
+      const int32_t offset = -records.Current().bias - record.daylightBias;
+      EXPECT_TRUE(!record.HasDaylightTime() || (offset >= -840 && offset <= 840)) << offset;
+    }
     OpenKey dynamic(zones.get(), (zone.windowsId + u"\\Dynamic DST").c_str());
     if (!dynamic) continue;
     const uint32_t first = *ReadDword(dynamic.get(), u"FirstEntry");
     const uint32_t last = *ReadDword(dynamic.get(), u"LastEntry");
     for (uint32_t year = first; year <= last; ++year) {
       const std::string digits = std::to_string(year);
-      const std::optional<RawValue> value = ReadValue(dynamic.get(), std::u16string(digits.begin(), digits.end()).c_str());
+      const std::optional<RawValue> value =
+          ReadValue(dynamic.get(), std::u16string(digits.begin(), digits.end()).c_str());
       ASSERT_TRUE(value);
       const std::array<uint8_t, 44> expected = records.ForYear(static_cast<int>(year)).ToBytes();
-      EXPECT_TRUE(std::equal(value->data.begin(), value->data.end(), expected.begin(), expected.end())) << year;
+      EXPECT_TRUE(
+          std::equal(value->data.begin(), value->data.end(), expected.begin(), expected.end()))
+          << year;
     }
     // The first record stands for every earlier year, the last for every later one.
-    EXPECT_TRUE(records.ForYear(portable::kFirstRecordYear) == records.ForYear(static_cast<int>(first)));
-    EXPECT_TRUE(records.ForYear(portable::kLastRecordYear) == records.ForYear(static_cast<int>(last)));
+    EXPECT_TRUE(records.ForYear(portable::kFirstRecordYear) ==
+                records.ForYear(static_cast<int>(first)));
+    EXPECT_TRUE(records.ForYear(portable::kLastRecordYear) ==
+                records.ForYear(static_cast<int>(last)));
     ++checked;
   }
   EXPECT_GT(checked, 100u);

@@ -53,13 +53,26 @@ std::optional<std::u16string> ResolveResource(const std::u16string& value) {
   const size_t comma = value.find(u",-");
   if (value.empty() || value[0] != u'@' || comma == std::u16string::npos) return std::nullopt;
   const std::u16string module = value.substr(1, comma - 1);
-  const platform::UINT id = static_cast<platform::UINT>(std::stoul(Narrow(value.substr(comma + 2))));
+  const platform::UINT id =
+      static_cast<platform::UINT>(std::stoul(Narrow(value.substr(comma + 2))));
   const platform::HMODULE handle = platform::LoadLibraryW(module.c_str());
   if (handle == nullptr) return std::nullopt;
   const char16_t* text = nullptr;
   const int length = platform::LoadStringW(handle, id, reinterpret_cast<char16_t*>(&text), 0);
   if (length <= 0 || text == nullptr) return std::nullopt;
   return std::u16string(text, static_cast<size_t>(length));
+}
+
+// The transition dates of a record with daylight time name a valid date rule.
+void ExpectValidTransitions(const Tzi& tzi) {
+  if (tzi.standardDate[1] == 0) return;  // no daylight saving time
+  for (const TziDate& date : {tzi.standardDate, tzi.daylightDate}) {
+    EXPECT_TRUE(date[1] >= 1 && date[1] <= 12) << "month " << date[1];
+    EXPECT_LE(date[2], 6) << "day of week";
+    EXPECT_TRUE(date[3] >= 1 && date[3] <= (date[0] == 0 ? 5 : 31)) << "day " << date[3];
+    EXPECT_TRUE(date[4] < 24 && date[5] < 60 && date[6] < 60 && date[7] < 1000) << "time";
+  }
+  EXPECT_NE(tzi.standardDate, tzi.daylightDate);
 }
 
 TEST(TimeZoneTree, HasAWellFormedKeyPerZone) {
@@ -72,7 +85,9 @@ TEST(TimeZoneTree, HasAWellFormedKeyPerZone) {
     SCOPED_TRACE(Narrow(name));
     OpenKey zone(zones.get(), name.c_str());
     ASSERT_TRUE(zone);
-    EXPECT_TRUE(ReadTzi(zone.get(), u"TZI"));
+    const std::optional<Tzi> tzi = ReadTzi(zone.get(), u"TZI");
+    ASSERT_TRUE(tzi);
+    ExpectValidTransitions(*tzi);
     const std::optional<std::u16string> display = ReadString(zone.get(), u"Display");
     ASSERT_TRUE(display);
     EXPECT_EQ(display->substr(0, 4), u"(UTC");
@@ -91,13 +106,16 @@ TEST(TimeZoneTree, HasAWellFormedKeyPerZone) {
     ASSERT_TRUE(first && last);
     EXPECT_LE(*first, *last);
     for (uint32_t year = *first; year <= *last; ++year) {
-      EXPECT_TRUE(ReadTzi(dynamic.get(), Decimal(year).c_str())) << year;
+      const std::optional<Tzi> record = ReadTzi(dynamic.get(), Decimal(year).c_str());
+      ASSERT_TRUE(record) << year;
+      ExpectValidTransitions(*record);
     }
   }
 }
 
 TEST(TimeZoneTree, PacificStandardTime) {
-  OpenKey zone(HKEY_LOCAL_MACHINE, (std::u16string(kTimeZonesPath) + u"\\Pacific Standard Time").c_str());
+  OpenKey zone(HKEY_LOCAL_MACHINE,
+               (std::u16string(kTimeZonesPath) + u"\\Pacific Standard Time").c_str());
   ASSERT_TRUE(zone);
   ExpectTzi(ReadTzi(zone.get(), u"TZI"), 480, -60, kFirstSundayNovember2, kSecondSundayMarch2);
   EXPECT_EQ(ReadString(zone.get(), u"Std"), u"Pacific Standard Time");
@@ -114,7 +132,8 @@ TEST(TimeZoneTree, PacificStandardTime) {
 }
 
 TEST(TimeZoneTree, WestEuropeStandardTime) {
-  OpenKey zone(HKEY_LOCAL_MACHINE, (std::u16string(kTimeZonesPath) + u"\\W. Europe Standard Time").c_str());
+  OpenKey zone(HKEY_LOCAL_MACHINE,
+               (std::u16string(kTimeZonesPath) + u"\\W. Europe Standard Time").c_str());
   ASSERT_TRUE(zone);
   ExpectTzi(ReadTzi(zone.get(), u"TZI"), -60, -60, kLastSundayOctober3, kLastSundayMarch2);
   EXPECT_EQ(ReadString(zone.get(), u"Std"), u"W. Europe Standard Time");
@@ -125,7 +144,8 @@ TEST(TimeZoneTree, GeneratedNamesAndTheirResources) {
   if (!platform::testing::DefaultRegistryIsGenerated()) {
     GTEST_SKIP() << "the names of the generated tree (the system's differ)";
   }
-  OpenKey zone(HKEY_LOCAL_MACHINE, (std::u16string(kTimeZonesPath) + u"\\Pacific Standard Time").c_str());
+  OpenKey zone(HKEY_LOCAL_MACHINE,
+               (std::u16string(kTimeZonesPath) + u"\\Pacific Standard Time").c_str());
   ASSERT_TRUE(zone);
   EXPECT_EQ(ReadString(zone.get(), u"Display"), u"(UTC-08:00) Pacific Time (Los Angeles)");
   const struct {
@@ -139,7 +159,8 @@ TEST(TimeZoneTree, GeneratedNamesAndTheirResources) {
     EXPECT_EQ(ResolveResource(*mui), ReadString(zone.get(), pair.plain));
   }
   // A zone without daylight saving time has no "Dynamic DST" and no daylight dates.
-  OpenKey india(HKEY_LOCAL_MACHINE, (std::u16string(kTimeZonesPath) + u"\\India Standard Time").c_str());
+  OpenKey india(HKEY_LOCAL_MACHINE,
+                (std::u16string(kTimeZonesPath) + u"\\India Standard Time").c_str());
   ASSERT_TRUE(india);
   ExpectTzi(ReadTzi(india.get(), u"TZI"), -330, -60, kNone, kNone);
   EXPECT_EQ(OpenKey(india.get(), u"Dynamic DST").code(), 2);
@@ -149,11 +170,12 @@ TEST(TimeZoneTree, LoadedFromARegFile) {
   platform::testing::ScopedRegistry scoped(RegistryData("time-zones.reg"));
   OpenKey zones(HKEY_LOCAL_MACHINE, kTimeZonesPath);
   ASSERT_TRUE(zones);
-  EXPECT_EQ(SubKeyNames(zones.get()),
-            (std::vector<std::u16string>{u"Central Fixture Standard Time", u"Fixture Standard Time",
-                                         u"Missing Year Standard Time", u"No Daylight Standard Time",
-                                         u"Resource Names Standard Time", u"Short TZI Standard Time",
-                                         u"Text TZI Standard Time"}));
+  EXPECT_EQ(
+      SubKeyNames(zones.get()),
+      (std::vector<std::u16string>{u"Central Fixture Standard Time", u"Fixture Standard Time",
+                                   u"Missing Year Standard Time", u"No Daylight Standard Time",
+                                   u"Resource Names Standard Time", u"Short TZI Standard Time",
+                                   u"Text TZI Standard Time"}));
   OpenKey dynamic(zones.get(), u"Fixture Standard Time\\Dynamic DST");
   ASSERT_TRUE(dynamic);
   EXPECT_EQ(ReadDword(dynamic.get(), u"FirstEntry"), 2006u);

@@ -1,0 +1,236 @@
+// TimeZoneInfo: a time zone with its base offset from UTC and the adjustment rules
+// that say when daylight saving time applies; the zones of the system registry.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+#include <vector>
+
+#include "orbel/system/DateTime.h"
+#include "orbel/system/DayOfWeek.h"
+#include "orbel/system/IEquatable.h"
+#include "orbel/system/Object.h"
+#include "orbel/system/Ref.h"
+#include "orbel/system/String.h"
+#include "orbel/system/TimeSpan.h"
+#include "orbel/system/TimeZoneInformation.h"
+#include "orbel/system/collections/objectmodel/ReadOnlyCollection.h"
+#include "orbel/system/detail/OutOfLineValueRules.h"
+#include "orbel/system/globalization/DaylightTime.h"
+
+namespace orbel::system {
+
+// A time zone: an identifier, three display names, the base offset from UTC and an
+// ordered list of adjustment rules. Immutable; the zone keeps its own copy of the
+// rules. Its hash is the string hash of the id; two zones are equal when they have
+// the same id (ordinal), base offset, daylight support and equal rules.
+class TimeZoneInfo : public Object {
+ public:
+  // When a daylight saving period starts or ends: a clock time on a fixed day of a
+  // month ("March 30") or on the week-th day of the week of a month ("the last
+  // Sunday of March", week 5 being the last). A value, compared by value.
+  class TransitionTime {
+   public:
+    // Midnight, month 0: the value before anything is stored.
+    constexpr TransitionTime() noexcept = default;
+
+    // A transition on day `day` of `month` (a day past the month's end falls on its
+    // last day); week 1, day of week Sunday. Throws as described at the class end.
+    static TransitionTime CreateFixedDateRule(DateTime timeOfDay, int32_t month, int32_t day);
+    // A transition on the week-th (1 to 4, 5 = last) dayOfWeek of month; day 1.
+    static TransitionTime CreateFloatingDateRule(DateTime timeOfDay, int32_t month, int32_t week,
+                                                 system::DayOfWeek dayOfWeek);
+    // The factories check, in this order: timeOfDay has kind Unspecified
+    // (ArgumentException "kind"); month 1 to 12, day 1 to 31, week 1 to 5
+    // (ArgumentOutOfRangeException "month", "day", "week"); dayOfWeek a member of
+    // its enumeration (ArgumentOutOfRangeException "dayOfWeek"); timeOfDay lies on
+    // 0001-01-01 and in whole milliseconds (ArgumentException "timeOfDay").
+
+    // The clock time, as a DateTime on 0001-01-01.
+    constexpr DateTime TimeOfDay() const noexcept { return timeOfDay_; }
+    constexpr int32_t Month() const noexcept { return month_; }
+    constexpr int32_t Week() const noexcept { return week_; }
+    constexpr int32_t Day() const noexcept { return day_; }
+    constexpr system::DayOfWeek DayOfWeek() const noexcept { return dayOfWeek_; }
+    constexpr bool IsFixedDateRule() const noexcept { return isFixedDateRule_; }
+
+    // The same kind of rule, clock time (ticks) and month; then for fixed rules the
+    // same day, for floating rules the same week and day of week.
+    bool Equals(const TransitionTime& other) const noexcept;
+    // (month << 8) | week.
+    constexpr int32_t GetHashCode() const noexcept { return month_ << 8 | week_; }
+
+    friend bool operator==(const TransitionTime& a, const TransitionTime& b) noexcept {
+      return a.Equals(b);
+    }
+
+   private:
+    TransitionTime(DateTime timeOfDay, int32_t month, int32_t week, int32_t day,
+                   system::DayOfWeek dayOfWeek, bool isFixedDateRule);
+
+    DateTime timeOfDay_;
+    uint8_t month_ = 0;
+    uint8_t week_ = 0;
+    uint8_t day_ = 0;
+    system::DayOfWeek dayOfWeek_ = system::DayOfWeek::Sunday;
+    bool isFixedDateRule_ = false;
+  };
+
+  // For the dates from DateStart to DateEnd (midnights), daylight saving time runs
+  // from DaylightTransitionStart to DaylightTransitionEnd of each year and moves
+  // the clock by DaylightDelta.
+  class AdjustmentRule : public OrbelObject, public IEquatable<Ref<AdjustmentRule>> {
+   public:
+    // A validated rule. Checks, in this order, each an ArgumentException naming the
+    // parameter: dateStart of kind Unspecified ("dateStart"), dateEnd of kind
+    // Unspecified ("dateEnd"), the two transitions different
+    // ("daylightTransitionEnd"), dateStart not after dateEnd ("dateEnd"), dateStart
+    // and dateEnd at midnight ("dateStart", "dateEnd"), daylightDelta in whole
+    // minutes ("daylightDelta"); then ArgumentOutOfRangeException("daylightDelta")
+    // unless it lies within +-14 hours.
+    static Ref<AdjustmentRule> CreateAdjustmentRule(DateTime dateStart, DateTime dateEnd,
+                                                    TimeSpan daylightDelta,
+                                                    const TransitionTime& daylightTransitionStart,
+                                                    const TransitionTime& daylightTransitionEnd);
+
+    DateTime DateStart() const noexcept { return dateStart_; }
+    DateTime DateEnd() const noexcept { return dateEnd_; }
+    TimeSpan DaylightDelta() const noexcept { return daylightDelta_; }
+    TransitionTime DaylightTransitionStart() const noexcept { return daylightTransitionStart_; }
+    TransitionTime DaylightTransitionEnd() const noexcept { return daylightTransitionEnd_; }
+
+    using OrbelObject::Equals;
+    // False for an absent rule; otherwise all five fields equal.
+    bool Equals(const Ref<AdjustmentRule>& other) const override;
+    bool opEquals(const Ref<Object>& other) const override;
+    // Of the two dates, consistent with Equals.
+    std::size_t toHash() const override;
+
+   private:
+    AdjustmentRule(DateTime dateStart, DateTime dateEnd, TimeSpan daylightDelta,
+                   const TransitionTime& daylightTransitionStart,
+                   const TransitionTime& daylightTransitionEnd);
+
+    DateTime dateStart_;
+    DateTime dateEnd_;
+    TimeSpan daylightDelta_;
+    TransitionTime daylightTransitionStart_;
+    TransitionTime daylightTransitionEnd_;
+  };
+
+  using AdjustmentRules = std::vector<Ref<AdjustmentRule>>;
+  using SystemTimeZones = collections::objectmodel::ReadOnlyCollection<Ref<TimeZoneInfo>>;
+
+  // A validated zone (see ValidateTimeZoneInfo). With daylight saving time disabled
+  // the zone keeps no rules and no daylight name (absent); otherwise it keeps a copy
+  // of the rules and supports daylight saving time when there are any.
+  TimeZoneInfo(const String& id, TimeSpan baseUtcOffset, const String& displayName,
+               const String& standardDisplayName, const String& daylightDisplayName,
+               const AdjustmentRules& adjustmentRules, bool disableDaylightSavingTime);
+  // The zone of a TIME_ZONE_INFORMATION record: the id and both display names are
+  // the standard name ("Local" when it is empty), the daylight name is the daylight
+  // name, and unless daylight saving time is disabled the record's transitions make
+  // one rule for all years. Throws the exceptions of rule and zone validation.
+  TimeZoneInfo(const TIME_ZONE_INFORMATION& zone, bool dstDisabled);
+
+  const String& Id() const noexcept { return id_; }
+  const String& DisplayName() const noexcept { return displayName_; }
+  const String& StandardName() const noexcept { return standardDisplayName_; }
+  // Absent when daylight saving time is disabled.
+  const String& DaylightName() const noexcept { return daylightDisplayName_; }
+  TimeSpan BaseUtcOffset() const noexcept { return baseUtcOffset_; }
+  bool SupportsDaylightSavingTime() const noexcept { return supportsDaylightSavingTime_; }
+  // A copy of the rules, in date order.
+  AdjustmentRules GetAdjustmentRules() const { return adjustmentRules_; }
+
+  // A zone without rules whose daylight name is its standard name.
+  static Ref<TimeZoneInfo> CreateCustomTimeZone(const String& id, TimeSpan baseUtcOffset,
+                                                const String& displayName,
+                                                const String& standardDisplayName);
+
+  // Whether the zone data is sound and has rules. Throws ArgumentNullException("id")
+  // for an absent id, ArgumentException("id") for an empty one,
+  // ArgumentOutOfRangeException("baseUtcOffset") for an offset beyond +-14 hours,
+  // ArgumentException("baseUtcOffset") for one not in whole minutes, and
+  // InvalidTimeZoneException for an absent rule, a rule whose offset with its
+  // daylight delta passes +-14 hours, or rules out of date order or overlapping.
+  static bool ValidateTimeZoneInfo(const String& id, TimeSpan baseUtcOffset,
+                                   const AdjustmentRules& adjustmentRules);
+
+  // ----- Daylight saving computations (all throw only what the date arithmetic
+  // throws; ArgumentNullException for a rule or daylight time that must be present) -----
+
+  // The rule's daylight period in year.
+  static Ref<globalization::DaylightTime> GetDaylightTime(int32_t year,
+                                                          const Ref<AdjustmentRule>& rule);
+  // The transition's date and time in year, kind Unspecified.
+  static DateTime TransitionTimeToDateTime(int32_t year, const TransitionTime& transition);
+  // Whether time lies in [start, end), both moved into start's year; when start is
+  // later in the year than end (southern hemisphere), whether it lies outside
+  // [end, start).
+  static bool CheckIsDst(DateTime start, DateTime time, DateTime end);
+  // Whether the local time falls in the hour repeated when the clock goes back
+  // (false for an absent rule or a zero delta).
+  static bool GetIsAmbiguousTime(DateTime time, const Ref<AdjustmentRule>& rule,
+                                 const Ref<globalization::DaylightTime>& daylightTime);
+  // Whether the local time falls in the hour skipped when the clock goes forward
+  // (false for an absent rule or a zero delta).
+  static bool GetIsInvalidTime(DateTime time, const Ref<AdjustmentRule>& rule,
+                               const Ref<globalization::DaylightTime>& daylightTime);
+  // Whether the UTC time falls in the rule's daylight period of year for a zone of
+  // the given base offset; isAmbiguousLocalDst tells whether its local time is one
+  // that occurs twice. False for an absent rule.
+  static bool GetIsDaylightSavingsFromUtc(DateTime time, int32_t year, TimeSpan utcOffset,
+                                          const Ref<AdjustmentRule>& rule,
+                                          bool& isAmbiguousLocalDst);
+
+  // ----- Zones of the system registry -----
+
+  // Every valid zone under HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows NT\
+  // CurrentVersion\Time Zones, in registry order; zones whose data is faulty are
+  // left out. Empty when the key cannot be opened.
+  static Ref<SystemTimeZones> GetSystemTimeZones();
+  // The registry zone with that key name. Throws ArgumentNullException("id") for an
+  // absent id, TimeZoneNotFoundException when there is no such key, and
+  // InvalidTimeZoneException when its data is faulty.
+  static Ref<TimeZoneInfo> FindSystemTimeZoneById(const String& id);
+  // The zone of a TIME_ZONE_INFORMATION record; when its rule is faulty, the zone
+  // without daylight saving time; when that fails too, a custom zone "Local" with a
+  // zero offset. Never throws.
+  static Ref<TimeZoneInfo> GetLocalTimeZoneFromWin32Data(const TIME_ZONE_INFORMATION& zone,
+                                                         bool dstDisabled);
+  // The key name of the first registry zone whose offsets, standard date and
+  // standard name (its "MUI_Std") match the record, and whose daylight data matches
+  // unless daylight saving time is disabled or the zone has none; absent if none.
+  static String FindIdFromTimeZoneInformation(const TIME_ZONE_INFORMATION& zone,
+                                              bool dstDisabled);
+
+  // GetStringHash of the id.
+  std::size_t toHash() const override;
+  bool opEquals(const Ref<Object>& other) const override;
+
+ private:
+  String id_;
+  String displayName_;
+  String standardDisplayName_;
+  String daylightDisplayName_;
+  TimeSpan baseUtcOffset_;
+  bool supportsDaylightSavingTime_ = false;
+  AdjustmentRules adjustmentRules_;
+};
+
+static_assert(std::is_trivially_copyable_v<TimeZoneInfo::TransitionTime>);
+
+namespace detail {
+// Boxes of TransitionTime values have TransitionTime equality and hash, and no
+// order (CompareTo throws NotImplementedException); their text is "TransitionTime".
+template <>
+struct ValueRules<TimeZoneInfo::TransitionTime>
+    : OutOfLineValueRules<TimeZoneInfo::TransitionTime> {};
+template <>
+struct ValueRules<Nullable<TimeZoneInfo::TransitionTime>>
+    : OutOfLineValueRules<Nullable<TimeZoneInfo::TransitionTime>> {};
+}  // namespace detail
+
+}  // namespace orbel::system

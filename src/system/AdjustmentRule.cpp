@@ -1,0 +1,63 @@
+#include "internals/checked/Checked.h"
+#include "internals/datetime/DateArithmetic.h"
+#include "internals/resources/ResourceKeys.h"
+#include "internals/resources/StringResources.h"
+#include "orbel/system/Exceptions.h"
+#include "orbel/system/TimeZoneInfo.h"
+
+namespace orbel::system {
+
+namespace dt = internals::datetime;
+namespace res = internals::resources;
+
+namespace {
+[[noreturn]] void ThrowArgument(const char16_t* paramName) {
+  throw ArgumentException(res::GetString(res::kExceptionArgument), String(paramName));
+}
+
+bool IsMidnight(DateTime time) { return time.Ticks() % dt::kTicksPerDay == 0; }
+}  // namespace
+
+using AdjustmentRule = TimeZoneInfo::AdjustmentRule;
+
+AdjustmentRule::AdjustmentRule(DateTime dateStart, DateTime dateEnd, TimeSpan daylightDelta,
+                               const TransitionTime& daylightTransitionStart,
+                               const TransitionTime& daylightTransitionEnd)
+    : dateStart_(dateStart),
+      dateEnd_(dateEnd),
+      daylightDelta_(daylightDelta),
+      daylightTransitionStart_(daylightTransitionStart),
+      daylightTransitionEnd_(daylightTransitionEnd) {
+  if (dateStart.Kind() != DateTimeKind::Unspecified) ThrowArgument(u"dateStart");
+  if (dateEnd.Kind() != DateTimeKind::Unspecified) ThrowArgument(u"dateEnd");
+  if (daylightTransitionStart.Equals(daylightTransitionEnd)) ThrowArgument(u"daylightTransitionEnd");
+  if (dateStart > dateEnd) ThrowArgument(u"dateEnd");
+  if (!IsMidnight(dateStart)) ThrowArgument(u"dateStart");
+  if (!IsMidnight(dateEnd)) ThrowArgument(u"dateEnd");
+  if (daylightDelta.Ticks() % dt::kTicksPerMinute != 0) ThrowArgument(u"daylightDelta");
+  internals::checked::CheckRange(daylightDelta.TotalHours(), -14, 14, String(u"daylightDelta"));
+}
+
+Ref<AdjustmentRule> AdjustmentRule::CreateAdjustmentRule(
+    DateTime dateStart, DateTime dateEnd, TimeSpan daylightDelta,
+    const TransitionTime& daylightTransitionStart, const TransitionTime& daylightTransitionEnd) {
+  return Ref<AdjustmentRule>(new AdjustmentRule(dateStart, dateEnd, daylightDelta,
+                                                daylightTransitionStart, daylightTransitionEnd));
+}
+
+bool AdjustmentRule::Equals(const Ref<AdjustmentRule>& other) const {
+  return other != nullptr && dateStart_.Equals(other->dateStart_) &&
+         dateEnd_.Equals(other->dateEnd_) && daylightDelta_.Equals(other->daylightDelta_) &&
+         daylightTransitionStart_.Equals(other->daylightTransitionStart_) &&
+         daylightTransitionEnd_.Equals(other->daylightTransitionEnd_);
+}
+
+bool AdjustmentRule::opEquals(const Ref<Object>& other) const {
+  return Equals(std::dynamic_pointer_cast<AdjustmentRule>(other));
+}
+
+std::size_t AdjustmentRule::toHash() const {
+  return static_cast<uint32_t>(dateStart_.GetHashCode() ^ dateEnd_.GetHashCode());
+}
+
+}  // namespace orbel::system

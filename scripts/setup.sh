@@ -42,8 +42,10 @@ if [[ $(id -u) -ne 0 ]]; then
 fi
 
 export DEBIAN_FRONTEND=noninteractive
-# Wait for another apt or dpkg run to finish instead of failing on its lock.
-apt_options=(-y -q -o DPkg::Lock::Timeout=1800)
+# Never ask (CI has no standard input), and wait for another apt or dpkg run to finish
+# instead of failing on its lock.
+apt_options=(-y -q -o DPkg::Lock::Timeout=1800
+  -o Dpkg::Options::=--force-confdef -o Dpkg::Options::=--force-confold)
 if $need_i386; then
   echo "setup: enabling the i386 architecture"
   dpkg --add-architecture i386

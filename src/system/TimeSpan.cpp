@@ -18,9 +18,17 @@ constexpr int64_t kMaxMilliseconds =
     std::numeric_limits<int64_t>::max() / dt::kTicksPerMillisecond;
 }  // namespace
 
-TimeSpan::TimeSpan(int32_t hours, int32_t minutes, int32_t seconds) {
-  // At most 3,661 x 2^31 in magnitude: no overflow in 64 bits.
-  const int64_t total = int64_t{hours} * 3600 + int64_t{minutes} * 60 + seconds;
+TimeSpan::TimeSpan(int64_t hours, int64_t minutes, int64_t seconds) {
+  int64_t hourSeconds = 0;
+  int64_t minuteSeconds = 0;
+  int64_t total = 0;
+  // A total beyond 64 bits is beyond the range as well.
+  if (__builtin_mul_overflow(hours, 3600, &hourSeconds) ||
+      __builtin_mul_overflow(minutes, 60, &minuteSeconds) ||
+      __builtin_add_overflow(hourSeconds, minuteSeconds, &total) ||
+      __builtin_add_overflow(total, seconds, &total)) {
+    dt::ThrowOutOfRange(u"seconds", -kMaxSeconds, kMaxSeconds);
+  }
   dt::CheckInRange(total, -kMaxSeconds, kMaxSeconds, u"seconds");
   ticks_ = total * dt::kTicksPerSecond;
 }

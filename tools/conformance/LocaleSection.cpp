@@ -1,5 +1,6 @@
 // Conformance questions of the locale functions: locale values, names and LCIDs,
 // calendars, date and time format enumerations, and failures.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -137,6 +138,20 @@ BOOL ORBEL_WINAPI CollectCalendar(LPWSTR info, CALID calendar, LPWSTR, LPARAM) {
   return 1;
 }
 
+std::vector<std::u16string> systemLocales;
+
+BOOL ORBEL_WINAPI CollectSystemLocale(LPWSTR text) {
+  systemLocales.emplace_back(text);
+  return 1;
+}
+
+std::vector<std::pair<std::u16string, DWORD>> systemLocaleNames;
+
+BOOL ORBEL_WINAPI CollectSystemLocaleName(LPWSTR name, DWORD kind, LPARAM) {
+  systemLocaleNames.emplace_back(name, kind);
+  return 1;
+}
+
 std::string Enumerated(BOOL ok) {
   if (!ok) return ErrorResult();
   return collected.empty() ? "(none)" : collected;
@@ -194,6 +209,36 @@ void LocaleNames(Writer& out) {
     char16_t buffer[128];
     const int n = GetLocaleInfoW(lcid, LOCALE_SNAME, buffer, 128);
     out.Answer(Q({"GetLocaleInfoW", Hex(lcid), "SNAME"}), n == 1 ? "INV" : CountResult(n, buffer));
+  }
+}
+
+void SystemLocales(Writer& out) {
+  systemLocales.clear();
+  out.Answer("EnumSystemLocalesW LCID_SUPPORTED", std::to_string(EnumSystemLocalesW(CollectSystemLocale, LCID_SUPPORTED)));
+  for (const char16_t* wanted : {u"00000409", u"0000040A", u"00000C0A", u"00010407", u"0000007F"}) {
+    std::string found = "(absent)";
+    for (const std::u16string& text : systemLocales) {
+      if (text.size() == 8 && std::equal(text.begin(), text.end(), wanted, [](char16_t a, char16_t b) {
+            return (a | 0x20) == (b | 0x20);
+          })) {
+        found = Escape(text);
+      }
+    }
+    out.Answer(Q({"EnumSystemLocalesW LCID_SUPPORTED has", Escape(wanted)}), found);
+  }
+  systemLocales.clear();
+  EnumSystemLocalesW(CollectSystemLocale, LCID_SUPPORTED | LCID_ALTERNATE_SORTS);
+  bool phonebook = false;
+  for (const std::u16string& text : systemLocales) phonebook = phonebook || text == u"00010407";
+  out.Answer("EnumSystemLocalesW LCID_SUPPORTED|LCID_ALTERNATE_SORTS has 00010407", phonebook ? "1" : "0");
+  systemLocaleNames.clear();
+  EnumSystemLocalesEx(CollectSystemLocaleName, LOCALE_ALL, 0, nullptr);
+  for (const char16_t* wanted : {u"en-US", u"en", u"", u"de-DE_phoneb", u"sr-Latn-RS"}) {
+    std::string kind = "(absent)";
+    for (const auto& [name, flags] : systemLocaleNames) {
+      if (name == wanted) kind = Hex(flags);
+    }
+    out.Answer(Q({"EnumSystemLocalesEx LOCALE_ALL kind of", Narrow(wanted)}), kind);
   }
 }
 
@@ -284,6 +329,7 @@ ORBEL_CONFORMANCE_SECTION("locale-1-values", LocaleValues);
 ORBEL_CONFORMANCE_SECTION("locale-2-names", LocaleNames);
 ORBEL_CONFORMANCE_SECTION("locale-3-calendars", LocaleCalendars);
 ORBEL_CONFORMANCE_SECTION("locale-4-failures", LocaleFailures);
+ORBEL_CONFORMANCE_SECTION("locale-5-system", SystemLocales);
 
 }  // namespace
 }  // namespace orbel::conformance

@@ -19,7 +19,7 @@ class TimeSpan {
   // hours x 3,600 + minutes x 60 + seconds, in seconds. Throws
   // ArgumentOutOfRangeException("seconds") unless that lies within
   // +-9,223,372,036,854 seconds (the greatest tick count in whole seconds).
-  TimeSpan(int32_t hours, int32_t minutes, int32_t seconds);
+  TimeSpan(int64_t hours, int64_t minutes, int64_t seconds);
 
   constexpr int64_t Ticks() const noexcept { return ticks_; }
   // The span in hours (ticks / ticks per hour).

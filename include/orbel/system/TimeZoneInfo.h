@@ -187,9 +187,9 @@ class TimeZoneInfo : public Object {
 
   // ----- Zones of the system registry -----
 
-  // Every valid zone under HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows NT\
-  // CurrentVersion\Time Zones, in registry order; zones whose data is faulty are
-  // left out. Empty when the key cannot be opened.
+  // Every valid zone of the registry's time-zone key (HKEY_LOCAL_MACHINE, "SOFTWARE
+  // \Microsoft\Windows NT\CurrentVersion\Time Zones"), in registry order; zones
+  // whose data is faulty are left out. Empty when the key cannot be opened.
   static Ref<SystemTimeZones> GetSystemTimeZones();
   // The registry zone with that key name. Throws ArgumentNullException("id") for an
   // absent id, TimeZoneNotFoundException when there is no such key, and

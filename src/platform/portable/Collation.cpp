@@ -47,12 +47,13 @@ struct Target {
   }
 };
 
-int Fail(DWORD error) {
+// Out of line and cold, so that the paths that succeed stay short.
+[[gnu::cold, gnu::noinline]] int Fail(DWORD error) {
   SetLastError(error);
   return 0;
 }
 
-int FailFind(DWORD error) {
+[[gnu::cold, gnu::noinline]] int FailFind(DWORD error) {
   SetLastError(error);
   return -1;
 }

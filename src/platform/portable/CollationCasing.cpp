@@ -17,10 +17,19 @@ namespace {
 constexpr UChar32 kCapitalIWithDot = 0x0130;
 constexpr UChar32 kSmallDotlessI = 0x0131;
 
-UChar32 MapCodePoint(UChar32 c, CaseMapping target, bool turkic) {
-  if (turkic) {
+// Which rules apply beyond ICU's simple mappings.
+enum class Rules {
+  kPlain,       // U+0130 and U+0131 keep their case: their mappings do not round-trip
+  kLinguistic,  // ICU's simple mappings as they are
+  kTurkic,      // and i to U+0130, I to U+0131
+};
+
+UChar32 MapCodePoint(UChar32 c, CaseMapping target, Rules rules) {
+  if (rules == Rules::kTurkic) {
     if (c == u'i' && target != CaseMapping::kLower) return kCapitalIWithDot;
     if (c == u'I' && target == CaseMapping::kLower) return kSmallDotlessI;
+  } else if (rules == Rules::kPlain && (c == kCapitalIWithDot || c == kSmallDotlessI)) {
+    return c;
   }
   switch (target) {
     case CaseMapping::kLower:
@@ -35,14 +44,14 @@ UChar32 MapCodePoint(UChar32 c, CaseMapping target, bool turkic) {
 
 // Maps the code points of [begin, end). A code point whose mapping would change the
 // UTF-16 length (no simple mapping does) is kept.
-void MapRange(const char16_t* source, int begin, int end, CaseMapping target, bool turkic,
+void MapRange(const char16_t* source, int begin, int end, CaseMapping target, Rules rules,
               char16_t* destination) {
   int i = begin;
   while (i < end) {
     const int start = i;
     UChar32 c;
     U16_NEXT(source, i, end, c);
-    const UChar32 mapped = MapCodePoint(c, target, turkic);
+    const UChar32 mapped = MapCodePoint(c, target, rules);
     const UChar32 out = U16_LENGTH(mapped) == i - start ? mapped : c;
     int j = start;
     U16_APPEND_UNSAFE(destination, j, out);
@@ -53,7 +62,7 @@ struct BreakIteratorCloser {
   void operator()(UBreakIterator* iterator) const { ubrk_close(iterator); }
 };
 
-bool MapTitle(const char16_t* source, int length, bool turkic, const LocaleEntry& locale,
+bool MapTitle(const char16_t* source, int length, Rules rules, const LocaleEntry& locale,
               char16_t* destination) {
   // The word boundaries are collected first, as destination may be source.
   std::vector<int> boundaries;
@@ -77,8 +86,8 @@ bool MapTitle(const char16_t* source, int length, bool turkic, const LocaleEntry
       U16_NEXT(source, i, end, c);
       if (u_hasBinaryProperty(c, UCHAR_CASED)) {
         std::copy(source + start, source + letter, destination + start);
-        MapRange(source, letter, i, CaseMapping::kTitle, turkic, destination);
-        MapRange(source, i, end, CaseMapping::kLower, turkic, destination);
+        MapRange(source, letter, i, CaseMapping::kTitle, rules, destination);
+        MapRange(source, i, end, CaseMapping::kLower, rules, destination);
         break;
       }
       if (i == end) std::copy(source + start, source + end, destination + start);
@@ -91,9 +100,10 @@ bool MapTitle(const char16_t* source, int length, bool turkic, const LocaleEntry
 
 bool MapCase(CaseMapping mapping, bool linguistic, const LocaleEntry& locale,
              const char16_t* source, int length, char16_t* destination) {
-  const bool turkic = linguistic && HasTurkicCasing(locale);
-  if (mapping == CaseMapping::kTitle) return MapTitle(source, length, turkic, locale, destination);
-  MapRange(source, 0, length, mapping, turkic, destination);
+  Rules rules = Rules::kPlain;
+  if (linguistic) rules = HasTurkicCasing(locale) ? Rules::kTurkic : Rules::kLinguistic;
+  if (mapping == CaseMapping::kTitle) return MapTitle(source, length, rules, locale, destination);
+  MapRange(source, 0, length, mapping, rules, destination);
   return true;
 }
 

@@ -29,9 +29,9 @@ void EachString(const std::vector<std::u16string>& values, Call call) {
   }
 }
 
-// Hexadecimal text of an LCID as EnumSystemLocalesW gives it: 8 upper-case digits.
+// Hexadecimal text of an LCID as EnumSystemLocalesW gives it: 8 lower-case digits.
 std::u16string LcidText(LCID lcid) {
-  constexpr char kDigits[] = "0123456789ABCDEF";
+  constexpr char kDigits[] = "0123456789abcdef";
   std::u16string s(8, u'0');
   for (int i = 7; i >= 0; --i, lcid >>= 4) s[static_cast<size_t>(i)] = kDigits[lcid & 0xF];
   return s;
@@ -175,10 +175,12 @@ BOOL EnumSystemLocalesEx(LOCALE_ENUMPROCEX callback, DWORD flags, LPARAM param, 
   for (const LocaleEntry& locale : portable::AllLocales()) {
     const bool alternateSort = locale.windowsName.find(u'_') != std::u16string::npos;
     if (alternateSort ? !wantSorts : sortsOnly) continue;
-    if (!alternateSort && (locale.neutral ? !wantNeutral : !wantSpecific)) continue;
-    const DWORD kind = alternateSort  ? LOCALE_ALTERNATE_SORTS
-                       : locale.neutral ? LOCALE_WINDOWS | LOCALE_NEUTRALDATA
-                                        : LOCALE_WINDOWS | LOCALE_SPECIFICDATA;
+    // The invariant locale counts as one with specific data.
+    const bool neutralData = locale.neutral && !locale.invariant;
+    if (!alternateSort && (neutralData ? !wantNeutral : !wantSpecific)) continue;
+    const DWORD kind = alternateSort ? LOCALE_ALTERNATE_SORTS
+                       : neutralData ? LOCALE_WINDOWS | LOCALE_NEUTRALDATA
+                                     : LOCALE_WINDOWS | LOCALE_SPECIFICDATA;
     std::u16string name = locale.windowsName;
     if (!callback(name.data(), kind, param)) break;
   }

@@ -1,5 +1,4 @@
 // Locale values, names and identifiers of the portable backend.
-#include <cstring>
 
 #include "platform/Errors.h"
 #include "platform/Locale.h"

@@ -122,11 +122,14 @@ int FindNLSString(LCID locale, DWORD flags, LPCWSTR source, int sourceLength, LP
               valueLength, foundLength);
 }
 
+// A null destination with a capacity is refused here as Windows documents it
+// (ERROR_INVALID_PARAMETER); Wine would write through it.
 int LCMapStringEx(LPCWSTR localeName, DWORD flags, LPCWSTR source, int sourceLength,
                   LPWSTR destination, int capacity, NLSVERSIONINFO* versionInformation,
                   void* reserved, LPARAM sortHandle) {
   const auto map = ORBEL_KERNEL32_ENTRY(LCMapStringEx);
   if (map == nullptr) return Fail(ERROR_PROC_NOT_FOUND);
+  if (destination == nullptr && capacity > 0) return Fail(ERROR_INVALID_PARAMETER);
   const LocaleNameArgument name(localeName);
   return map(name.get(), flags, win32::Wide(source), sourceLength, win32::Wide(destination),
              capacity, versionInformation, reserved, sortHandle);
@@ -134,6 +137,7 @@ int LCMapStringEx(LPCWSTR localeName, DWORD flags, LPCWSTR source, int sourceLen
 
 int LCMapStringW(LCID locale, DWORD flags, LPCWSTR source, int sourceLength,
                  LPWSTR destination, int capacity) {
+  if (destination == nullptr && capacity > 0) return Fail(ERROR_INVALID_PARAMETER);
   return ::LCMapStringW(LcidArgument(locale), flags, win32::Wide(source), sourceLength,
                         win32::Wide(destination), capacity);
 }

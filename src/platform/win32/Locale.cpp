@@ -45,6 +45,8 @@ Function Kernel32(const char* name) {
   return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(::GetProcAddress(kernel32, name)));
 }
 
+// Binds name (once) as name##Bound, or fails the calling function when the system
+// lacks it.
 #define ORBEL_KERNEL32(type, name)                      \
   static const type name##Bound = Kernel32<type>(#name); \
   if (name##Bound == nullptr) return Missing()
@@ -291,3 +293,5 @@ int GetCalendarInfoW(LCID locale, CALID calendar, CALTYPE type, LPWSTR data, int
 }
 
 }  // namespace orbel::platform
+
+#undef ORBEL_KERNEL32

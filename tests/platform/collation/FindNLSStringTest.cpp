@@ -24,7 +24,8 @@ struct FindCase {
 
 const FindCase kFindCases[] = {
     {FIND_FROMSTART, u"abcabc", u"bc", 1, 2},
-    {0, u"abcabc", u"bc", 1, 2},  // no find flag: from the start
+    {0, u"abcabc", u"bc", 1, 2, Differs::kOnWine,  // no find flag: from the start
+     "Wine searches from the end when no find flag is given"},
     {FIND_FROMEND, u"abcabc", u"bc", 4, 2},
     {FIND_STARTSWITH, u"abcabc", u"ab", 0, 2},
     {FIND_STARTSWITH, u"abcabc", u"bc", -1, 0},
@@ -139,9 +140,11 @@ TEST(FindNLSStringTest, AddressesLocalesByLcid) {
   EXPECT_EQ(found, 1);
   EXPECT_EQ(FindNLSString(0x0409, FIND_FROMEND | NORM_IGNORECASE, u"AbA", -1, u"a", -1, &found),
             2);
-  SetLastError(0xDEAD);
-  EXPECT_EQ(FindNLSString(0x12345, FIND_FROMSTART, u"abc", 3, u"c", 1, &found), -1);
-  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+  if (!tests::RunningUnderWine()) {  // Wine answers 0 for an unknown LCID
+    SetLastError(0xDEAD);
+    EXPECT_EQ(FindNLSString(0x12345, FIND_FROMSTART, u"abc", 3, u"c", 1, &found), -1);
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+  }
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ const CaseMappingCase kCaseMappingCases[] = {
     {u"tr-TR", kUpperLinguistic, u"i\u0131", u"\u0130I"},
     {u"tr-TR", kLowerLinguistic, u"I\u0130", u"\u0131i"},
     {u"az-Latn-AZ", kUpperLinguistic, u"i", u"\u0130"},
-    {u"tr-TR", LCMAP_UPPERCASE, u"i", u"I"},  // without linguistic casing
+    {u"tr-TR", LCMAP_UPPERCASE, u"i\u0131", u"I\u0131"},  // without linguistic casing
+    {u"en-US", LCMAP_LOWERCASE, u"I\u0130", u"i\u0130"},
     {u"en-US", LCMAP_TITLECASE, u"hello wORLD", u"Hello World", Differs::kOnWine,
      "Wine has no title-case mapping"},
     {u"en-US", LCMAP_TITLECASE, u"don't stop", u"Don't Stop", Differs::kOnWine,
@@ -122,7 +123,8 @@ TEST(LCMapStringExTest, RejectsBadArguments) {
       {u"en-US", LCMAP_UPPERCASE | NORM_IGNORECASE, u"abc", 3, buffer, 16, ERROR_INVALID_FLAGS},
       {u"en-US", LCMAP_SORTKEY | LCMAP_LOWERCASE, u"abc", 3, buffer, 16, ERROR_INVALID_FLAGS,
        Differs::kOnWine, "Wine ignores case flags next to LCMAP_SORTKEY"},
-      {u"en-US", LCMAP_SORTKEY | FIND_FROMSTART, u"abc", 3, buffer, 16, ERROR_INVALID_FLAGS},
+      {u"en-US", LCMAP_SORTKEY | FIND_FROMSTART, u"abc", 3, buffer, 16, ERROR_INVALID_FLAGS,
+       Differs::kOnWine, "Wine ignores unknown flags next to LCMAP_SORTKEY"},
   };
   for (const auto& c : cases) {
     if (LeftOut(c.differs)) continue;

@@ -197,11 +197,12 @@ DecimalOutcome Reduce(const ScaledValue& v, int naturalScale) {
   // most 29.
   const int longest = static_cast<int>(kMaxMagnitude.size());
   int t = std::min(kMaxScale, kMaxScale + longest - static_cast<int>(v.digits.size()));
+  exact = true;  // an overflow by digit count alone involves no rounding
   for (; t >= 0; --t) {
     const std::string digits = AtScale(v, t, exact);
     if (Fits(digits)) return {platform::S_OK, MakeDecimal(digits, t, v.negative), !exact};
   }
-  return {platform::DISP_E_OVERFLOW, {}};
+  return {platform::DISP_E_OVERFLOW, {}, !exact};
 }
 
 // An exact value digits / 10^scale (any scale >= 0) as a ScaledValue.

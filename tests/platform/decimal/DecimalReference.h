@@ -13,7 +13,8 @@ namespace orbel::tests {
 struct DecimalOutcome {
   platform::HRESULT hr;
   platform::DECIMAL value;  // meaningful when hr is S_OK
-  bool rounded = false;     // the exact result did not fit and was rounded
+  bool rounded = false;     // the exact result did not fit and was rounded (for an
+                            // overflow: it overflowed only once rounded at scale 0)
 };
 
 DecimalOutcome ReferenceAdd(const platform::DECIMAL& left, const platform::DECIMAL& right);

@@ -207,6 +207,11 @@ TEST(Decimal, KnownResults) {
       {"2", Op::kDiv, "3", platform::S_OK, "0.6666666666666666666666666667"},
       {"100", Op::kDiv, "7", platform::S_OK, "14.285714285714285714285714286"},
       {"1", Op::kDiv, "8", platform::S_OK, "0.125"},
+      // 7922816251426433759354395033.5714...: at scale 1 it rounds up to 2^96.
+      {"55459713759985036315480765235", Op::kDiv, "7", platform::S_OK,
+       "7922816251426433759354395034"},
+      // 79228162514264337593543950335.55...: below 2^96, but it rounds to 2^96.
+      {"71305346262837903834189555302", Op::kDiv, "0.9", kOverflow, ""},
       {"10", Op::kDiv, "4", platform::S_OK, "2.5"},
       {"1.00", Op::kDiv, "1", platform::S_OK, "1.00"},
       {"1", Op::kDiv, "1.00", platform::S_OK, "1"},

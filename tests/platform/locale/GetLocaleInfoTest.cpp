@@ -260,6 +260,31 @@ TEST(GetLocaleInfoTest, Failures) {
   }
 }
 
+TEST(GetLocaleInfoTest, EveryLctypeAnswersOrFailsCleanly) {
+  for (const char16_t* locale : {u"en-US", u"", u"ar-SA"}) {
+    for (LCTYPE type = 0; type < 0x1100; ++type) {
+      for (DWORD flags : {DWORD{0}, LOCALE_RETURN_NUMBER, LOCALE_NOUSEROVERRIDE}) {
+        char16_t buffer[512];
+        std::fill(std::begin(buffer), std::end(buffer), u'#');
+        SetLastError(0);
+        const int n = GetLocaleInfoEx(locale, type | flags, buffer, 511);
+        if (n > 0) {
+          ASSERT_LE(n, 511);
+          // Numbers and the font signature (0x58, binary data) have no terminator.
+          if (flags != LOCALE_RETURN_NUMBER && type != 0x58) {
+            EXPECT_EQ(buffer[n - 1], u'\0') << std::hex << type;
+          }
+          EXPECT_EQ(buffer[511], u'#');
+        } else {
+          const DWORD error = GetLastError();
+          EXPECT_TRUE(error == ERROR_INVALID_FLAGS || error == ERROR_INVALID_PARAMETER)
+              << std::hex << type << " " << flags << " " << std::dec << error;
+        }
+      }
+    }
+  }
+}
+
 TEST(GetLocaleInfoTest, UserDefaultFollowsTheOverride) {
   for (const char16_t* name : {u"de-DE", u"ja-JP", u"fr-CA"}) {
     testing::ScopedUserDefaultLocale scope(name);

@@ -4,6 +4,7 @@
 #include <unicode/uchar.h>
 #include <unicode/ucol.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -63,8 +64,8 @@ int ZeroTerminatedLength(LPCWSTR s) {
 }
 
 bool Overlaps(const void* a, size_t sizeA, const void* b, size_t sizeB) {
-  const auto* pa = static_cast<const char*>(a);
-  const auto* pb = static_cast<const char*>(b);
+  const auto pa = reinterpret_cast<uintptr_t>(a);
+  const auto pb = reinterpret_cast<uintptr_t>(b);
   return pa < pb + sizeB && pb < pa + sizeA;
 }
 

@@ -13,7 +13,6 @@
 #include "platform/portable/CollationSpecialWeights.h"
 
 namespace orbel::platform::portable {
-
 namespace {
 
 // The ICU settings that the comparison flags select.
@@ -121,20 +120,32 @@ bool Configure(UCollator* collator, const Settings& settings) {
   return U_SUCCESS(status);
 }
 
+// The collator the thread asked for last. Trivially destructible, so that reaching it
+// costs no per-thread initialisation check: code that compares many strings asks for
+// the same collator each time.
+struct LastCollator {
+  const LocaleEntry* locale;
+  DWORD flags;
+  Collator collator;
+};
+
+thread_local LastCollator lastCollator{};
+
 class ThreadCollators {
  public:
   ~ThreadCollators() {
+    // The fast paths must not hand out the collators closed here.
+    lastCollator = LastCollator{};
+    detail::lastNamedCollator = detail::LastNamedCollator{};
     for (auto& entry : configured_) ucol_close(entry.second);
     for (auto& entry : plain_) ucol_close(entry.second);
   }
 
   Collator Get(const LocaleEntry& locale, DWORD flags) {
     const Key key{&locale, flags};
-    auto it = configured_.find(key);
-    if (it == configured_.end()) {
-      it = configured_.emplace(key, Open(locale, Settings::FromFlags(flags))).first;
-    }
     const Settings settings = Settings::FromFlags(flags);
+    auto it = configured_.find(key);
+    if (it == configured_.end()) it = configured_.emplace(key, Open(locale, settings)).first;
     return Collator{it->second, settings.wordSort && !settings.shifted, settings.foldWidth};
   }
 
@@ -182,17 +193,6 @@ class ThreadCollators {
 };
 
 thread_local ThreadCollators threadCollators;
-
-// The collator the thread asked for last. Trivially destructible, so that reaching it
-// costs no per-thread initialisation check: code that compares many strings asks for
-// the same collator each time.
-struct LastCollator {
-  const LocaleEntry* locale;
-  DWORD flags;
-  Collator collator;
-};
-
-thread_local LastCollator lastCollator{};
 
 }  // namespace
 

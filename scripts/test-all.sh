@@ -72,6 +72,33 @@ run_preset() {
   [[ $status -eq 0 && -n $line ]]
 }
 
+# Compares the platform layer's answers natively with the Windows build's answers
+# under Wine; fails below 90% identical answers. Needs both builds.
+run_conformance() {
+  local native=build/native/tools/conformance/orbel-conformance
+  local windows=build/windows/tools/conformance/orbel-conformance.exe
+  local out=build/conformance
+  echo
+  echo "==== conformance: native against Windows under Wine"
+  if [[ ! -x $native || ! -f $windows ]]; then result="the native and windows builds are missing"; return 1; fi
+  mkdir -p "$out"
+  if ! "$native" "$out/native.txt"; then result="the native program failed"; return 1; fi
+  wine_run="build/windows/wine-run"
+  if ! "$wine_run" --start; then result="Wine could not start"; return 1; fi
+  "$wine_run" "$windows" "$out/wine.txt"
+  local ran=$?
+  stop_wine
+  if [[ $ran -ne 0 ]]; then result="the Windows program failed"; return 1; fi
+  if python3 tools/conformance/compare.py "$out/native.txt" "$out/wine.txt" \
+      --deviations tools/conformance/wine-deviations.txt --report "$out/report.txt" --minimum 0.90; then
+    passed_total=$((passed_total + 1))
+    result="report in $out/report.txt"
+    return 0
+  fi
+  result="below 90% identical answers, report in $out/report.txt"
+  return 1
+}
+
 status=0
 for preset in "${presets[@]}"; do
   result=""
@@ -84,6 +111,17 @@ for preset in "${presets[@]}"; do
     [[ $result == *"tests passed"* ]] || failed_total=$((failed_total + 1))
   fi
 done
+
+if [[ " ${presets[*]} " == *" native "* && " ${presets[*]} " == *" windows "* ]]; then
+  result=""
+  if run_conformance; then
+    summary+=("  conformance: ok, $result")
+  else
+    status=1
+    failed_total=$((failed_total + 1))
+    summary+=("  conformance: FAILED, $result")
+  fi
+fi
 
 echo
 echo "==== summary ($(elapsed $SECONDS) in all)"

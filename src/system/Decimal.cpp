@@ -3,7 +3,7 @@
 #include <bit>
 
 #include "orbel/system/Exceptions.h"
-#include "orbel/system/runtime/interopservices/GetExceptionForHR.h"
+#include "orbel/system/runtime/interopservices/Marshal.h"
 #include "platform/Decimal.h"
 
 namespace orbel::system {
@@ -22,7 +22,7 @@ decimal Compute(Operation operation, const decimal& a, const decimal& b) {
   const platform::DECIMAL right = ToPlatform(b);
   platform::DECIMAL result{};
   const platform::HRESULT hr = operation(&left, &right, &result);
-  if (hr < 0) runtime::interopservices::GetExceptionForHR(hr)->Rethrow();
+  runtime::interopservices::Marshal::ThrowExceptionForHR(hr);
   return FromPlatform(result);
 }
 

@@ -112,3 +112,37 @@ TEST(ExceptionsTest, TextPropertiesAndHResultSetter) {
 
 }  // namespace
 }  // namespace orbel::system
+
+#include "orbel/system/runtime/interopservices/GetExceptionForHR.h"
+
+namespace orbel::system {
+namespace {
+
+TEST(ExceptionsTest, ExceptionForHRMapsKnownCodesToTheirClasses) {
+  using runtime::interopservices::GetExceptionForHR;
+  EXPECT_EQ(GetExceptionForHR(0), nullptr);
+  EXPECT_EQ(GetExceptionForHR(1), nullptr);
+  const struct {
+    uint32_t hr;
+    uint32_t classHResult;
+    const char* className;
+  } cases[] = {
+      {0x80004001, 0x80004001, "system.NotImplementedException"},
+      {0x80004003, 0x80004003, "system.ArgumentNullException"},
+      {0x80004005, 0x80004005, "system.runtime.interopservices.ExternalException"},
+      {0x8002000A, 0x80131516, "system.OverflowException"},
+      {0x80070057, 0x80070057, "system.ArgumentException"},
+      {0x8013150C, 0x8013150C, "system.runtime.serialization.SerializationException"},
+      {0x80131524, 0x80131524, "system.DLLNotFoundException"},
+      {0x80131622, 0x80131622, "system.ObjectDisposedException"},
+  };
+  for (const auto& c : cases) {
+    const auto e = std::dynamic_pointer_cast<OrbelException>(GetExceptionForHR(static_cast<int32_t>(c.hr)));
+    ASSERT_NE(e, nullptr) << c.className;
+    EXPECT_EQ(e->QualifiedClassName(), c.className);
+    EXPECT_EQ(static_cast<uint32_t>(e->HResult), c.classHResult);
+  }
+}
+
+}  // namespace
+}  // namespace orbel::system

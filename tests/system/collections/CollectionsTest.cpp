@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/ExpectOutOfRange.h"
+
 #include <array>
 #include <vector>
 
@@ -9,6 +11,8 @@
 
 namespace orbel::system::collections {
 namespace {
+
+using orbel::testing::ExpectOutOfRange;
 
 using internals::generics::ArrayAsList;
 using objectmodel::ReadOnlyCollection;
@@ -33,16 +37,6 @@ std::u16string Names(const generic::IList<Ref<Zone>>& list) {
   std::u16string names;
   for (int32_t i = 0; i < list.Count(); ++i) names += list.Item(i)->ToString().View();
   return names;
-}
-
-template <class F>
-void ExpectOutOfRange(F&& f, const char16_t* paramName) {
-  try {
-    f();
-    ADD_FAILURE() << "no exception for " << String(paramName);
-  } catch (const ArgumentOutOfRangeException& e) {
-    EXPECT_EQ(e.ParamName(), String(paramName));
-  }
 }
 
 TEST(CollectionsTest, ArrayAsListEditsItsItems) {

@@ -2,20 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ExpectOutOfRange.h"
+
 #include "orbel/system/Exceptions.h"
 
 namespace orbel::system::text {
 namespace {
 
-template <class F>
-void ExpectOutOfRange(F&& f, const char16_t* paramName) {
-  try {
-    f();
-    ADD_FAILURE() << "no exception for " << String(paramName);
-  } catch (const ArgumentOutOfRangeException& e) {
-    EXPECT_EQ(e.ParamName(), String(paramName));
-  }
-}
+using orbel::testing::ExpectOutOfRange;
 
 TEST(StringBuilderTest, CapacityGrowsByDoublingWithinTheMaximum) {
   StringBuilder b;

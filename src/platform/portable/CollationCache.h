@@ -11,6 +11,7 @@
 #include <cstddef>
 
 #include "platform/Collation.h"
+#include "platform/Locale.h"
 #include "platform/Types.h"
 #include "platform/portable/LocaleNames.h"
 
@@ -57,7 +58,7 @@ namespace detail {
 // Trivially destructible, so that reaching it costs no per-thread initialisation check.
 // Names of LOCALE_NAME_MAX_LENGTH units or more are invalid and never remembered.
 struct LastNamedCollator {
-  char16_t name[86];  // zero-terminated
+  char16_t name[LOCALE_NAME_MAX_LENGTH];  // zero-terminated
   DWORD flags;
   Collator collator;
 };

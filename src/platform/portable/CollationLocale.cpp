@@ -6,13 +6,15 @@
 #include <iterator>
 #include <string_view>
 
+#include "platform/Locale.h"
+
 namespace orbel::platform::portable {
 namespace {
 
 // Trivially destructible, so that reaching it costs no per-thread initialisation
 // check. Names of LOCALE_NAME_MAX_LENGTH units or more are not valid anyway.
 struct LastLookup {
-  char16_t name[86];
+  char16_t name[LOCALE_NAME_MAX_LENGTH];
   size_t length;
   const LocaleEntry* entry;
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "internals/registry/RegistryKey.h"
+#include "internals/registry/RegistryKeyEnumerator.h"
 #include "internals/registry/RegistryValues.h"
 #include "orbel/system/TimeZoneInfo.h"
 #include "platform/Registry.h"
@@ -46,6 +47,12 @@ Period DaylightPeriod(const char16_t* id, int32_t year) {
 TEST(SystemTimeZonesTest, EveryListedZoneIsValid) {
   const Ref<TimeZoneInfo::SystemTimeZones> zones = TimeZoneInfo::GetSystemTimeZones();
   EXPECT_GT(zones->Count(), 130);
+  // No key is left out: every zone of the registry is valid.
+  reg::RegistryKey key;
+  ASSERT_TRUE(reg::OpenSubKey(platform::HKEY_LOCAL_MACHINE, kTimeZonesKey, key));
+  int32_t keys = 0;
+  reg::RegistryKeyEnumerator(key.get()).Visit([&](std::u16string_view) { return ++keys, 0; });
+  EXPECT_EQ(zones->Count(), keys);
   EXPECT_TRUE(zones->IsReadOnly());
   for (const Ref<TimeZoneInfo>& zone : *zones) {
     SCOPED_TRACE(zone->Id());

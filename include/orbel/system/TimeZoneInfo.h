@@ -35,17 +35,18 @@ class TimeZoneInfo : public Object {
     // Midnight, month 0: the value before anything is stored.
     constexpr TransitionTime() noexcept = default;
 
-    // A transition on day `day` of `month` (a day past the month's end falls on its
-    // last day); week 1, day of week Sunday. Throws as described at the class end.
-    static TransitionTime CreateFixedDateRule(DateTime timeOfDay, int32_t month, int32_t day);
-    // A transition on the week-th (1 to 4, 5 = last) dayOfWeek of month; day 1.
-    static TransitionTime CreateFloatingDateRule(DateTime timeOfDay, int32_t month, int32_t week,
-                                                 system::DayOfWeek dayOfWeek);
-    // The factories check, in this order: timeOfDay has kind Unspecified
+    // Both factories check, in this order: timeOfDay has kind Unspecified
     // (ArgumentException "kind"); month 1 to 12, day 1 to 31, week 1 to 5
     // (ArgumentOutOfRangeException "month", "day", "week"); dayOfWeek a member of
     // its enumeration (ArgumentOutOfRangeException "dayOfWeek"); timeOfDay lies on
     // 0001-01-01 and in whole milliseconds (ArgumentException "timeOfDay").
+    //
+    // A transition on day `day` of `month` (in a shorter month, on its last day);
+    // week 1, day of week Sunday.
+    static TransitionTime CreateFixedDateRule(DateTime timeOfDay, int32_t month, int32_t day);
+    // A transition on the week-th (1 to 4, 5 = last) dayOfWeek of month; day 1.
+    static TransitionTime CreateFloatingDateRule(DateTime timeOfDay, int32_t month, int32_t week,
+                                                 system::DayOfWeek dayOfWeek);
 
     // The clock time, as a DateTime on 0001-01-01.
     constexpr DateTime TimeOfDay() const noexcept { return timeOfDay_; }

@@ -22,7 +22,7 @@ DateTime Add(DateTime time, double value, int32_t scale) {
 DateTime AddMonths(DateTime time, int64_t months) {
   CheckInRange(months, int64_t{-12'000}, int64_t{12'000}, u"months");
   const CivilDate date = DecomposeDate(time.Ticks());
-  // [-12001, 12011]
+  // [-12000, 12011]
   const auto index = static_cast<int32_t>(date.month - 1 + months);
   int32_t month;
   int32_t year = date.year;
@@ -34,7 +34,8 @@ DateTime AddMonths(DateTime time, int64_t months) {
     year += (index - 11) / 12;
   }
   CheckInRange(year, 1, 9999, u"year");
-  const int32_t days = DaysToMonth(IsLeap(year))[month] - DaysToMonth(IsLeap(year))[month - 1];
+  const auto& table = DaysToMonth(IsLeap(year));
+  const int32_t days = table[month] - table[month - 1];
   const int32_t day = date.day > days ? days : date.day;
   return DateTime(DateToTicks(year, month, day) + time.Ticks() % kTicksPerDay);
 }

@@ -32,14 +32,14 @@ StringBuilder::StringBuilder() : StringBuilder(kDefaultCapacity, kMaxCapacity) {
 StringBuilder::StringBuilder(int32_t capacity, int32_t maxCapacity) : maxCapacity_(maxCapacity) {
   if (capacity < 0 || capacity > maxCapacity) ThrowArgumentOutOfRange(u"capacity");
   if (maxCapacity < 1) ThrowArgumentOutOfRange(u"maxCapacity");
-  buffer_.resize(static_cast<std::size_t>(capacity == 0 ? std::min(maxCapacity, kDefaultCapacity) : capacity));
+  Grow(capacity == 0 ? std::min(maxCapacity, kDefaultCapacity) : capacity);
 }
 
 StringBuilder::StringBuilder(const String& value, int32_t startIndex, int32_t length, int32_t capacity)
     : maxCapacity_(kMaxCapacity) {
   internals::checked::CheckIndexCount(value, startIndex, length, u"index", u"length");
   if (capacity < 0) ThrowArgumentOutOfRange(u"capacity");
-  buffer_.resize(static_cast<std::size_t>(Doubled(capacity == 0 ? kDefaultCapacity : capacity, length)));
+  Grow(Doubled(capacity == 0 ? kDefaultCapacity : capacity, length));
   std::copy_n(value.data() + startIndex, length, Data());
   length_ = length;
 }
@@ -52,7 +52,14 @@ int32_t StringBuilder::EnsureCapacity(int32_t capacity) {
   return Capacity();
 }
 
-void StringBuilder::Grow(int32_t capacity) { buffer_.resize(static_cast<std::size_t>(capacity)); }
+void StringBuilder::Grow(int32_t capacity) {
+  // realloc keeps the units in use and, for large buffers, often extends in place.
+  void* grown = std::realloc(buffer_.get(), static_cast<std::size_t>(capacity) * sizeof(char16_t));
+  if (grown == nullptr) throw OutOfMemoryException();
+  static_cast<void>(buffer_.release());
+  buffer_.reset(static_cast<char16_t*>(grown));
+  capacity_ = capacity;
+}
 
 void StringBuilder::Reserve(int64_t extra) {
   const int64_t needed = int64_t{length_} + extra;
@@ -64,23 +71,23 @@ int32_t StringBuilder::Length(int32_t value) {
   if (value < 0) ThrowArgumentOutOfRange(u"value");
   if (value > length_) {
     Reserve(int64_t{value} - length_);
-  } else {
-    std::fill(Data() + value, Data() + length_, u'\0');
+    std::fill(Data() + length_, Data() + value, u'\0');
   }
   return length_ = value;
 }
 
 char16_t StringBuilder::Chars(int32_t index) const {
   if (index < 0 || index >= length_) ThrowArgumentOutOfRange(u"index");
-  return buffer_[static_cast<std::size_t>(index)];
+  return Data()[index];
 }
+
 
 void StringBuilder::Chars(int32_t index, char16_t value) {
   if (index < 0 || index >= length_) ThrowArgumentOutOfRange(u"index");
-  buffer_[static_cast<std::size_t>(index)] = value;
+  Data()[index] = value;
 }
 
-StringBuilder& StringBuilder::Append(const String& value) {
+StringBuilder& StringBuilder::AppendGrowing(const String& value) {
   Reserve(value.Length());
   std::copy(value.begin(), value.end(), Data() + length_);
   length_ += value.Length();
@@ -126,7 +133,6 @@ StringBuilder& StringBuilder::Remove(int32_t startIndex, int32_t length) {
   if (length < 0 || length > length_ - startIndex) ThrowArgumentOutOfRange(u"length");
   char16_t* at = Data() + startIndex;
   std::copy(at + length, Data() + length_, at);
-  std::fill(Data() + length_ - length, Data() + length_, u'\0');
   length_ -= length;
   return *this;
 }
@@ -148,7 +154,6 @@ StringBuilder& StringBuilder::Replace(const String& oldValue, const String& newV
   const int32_t newLength = static_cast<int32_t>(result.size());
   if (newLength > Capacity()) Grow(std::min(Doubled(Capacity(), newLength), maxCapacity_));
   std::copy(result.begin(), result.end(), Data());
-  std::fill(Data() + newLength, Data() + std::max(length_, newLength), u'\0');
   length_ = newLength;
   return *this;
 }
@@ -165,12 +170,12 @@ String StringBuilder::ToString() const { return ToString(0, length_); }
 String StringBuilder::ToString(int32_t startIndex, int32_t length) const {
   if (startIndex < 0 || startIndex > length_) ThrowArgumentOutOfRange(u"startIndex");
   if (length < 0 || length > length_ - startIndex) ThrowArgumentOutOfRange(u"count");
-  return String(buffer_.data() + startIndex, static_cast<std::size_t>(length));
+  return String(Data() + startIndex, static_cast<std::size_t>(length));
 }
 
 bool StringBuilder::Equals(const Ref<StringBuilder>& other) const {
   return other && other->length_ == length_ && other->maxCapacity_ == maxCapacity_ &&
-         std::equal(buffer_.begin(), buffer_.begin() + length_, other->buffer_.begin());
+         std::equal(Data(), Data() + length_, other->Data());
 }
 
 bool StringBuilder::opEquals(const Ref<Object>& other) const {

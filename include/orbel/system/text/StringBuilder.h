@@ -1,8 +1,10 @@
 // A growable buffer of UTF-16 code units with a fixed upper bound on its capacity.
 #pragma once
 
+#include <cstdlib>
+#include <cstring>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "orbel/system/Object.h"
 #include "orbel/system/String.h"
@@ -29,7 +31,7 @@ class StringBuilder : public OrbelObject {
   // Holds the whole of `value` (an absent value counts as empty).
   explicit StringBuilder(const String& value);
 
-  int32_t Capacity() const noexcept { return static_cast<int32_t>(buffer_.size()); }
+  int32_t Capacity() const noexcept { return capacity_; }
   int32_t MaxCapacity() const noexcept { return maxCapacity_; }
   int32_t Length() const noexcept { return length_; }
   // Truncates, or extends with U+0000 units; ArgumentOutOfRangeException("value")
@@ -44,7 +46,15 @@ class StringBuilder : public OrbelObject {
   char16_t Chars(int32_t index) const;
   void Chars(int32_t index, char16_t value);
 
-  StringBuilder& Append(const String& value);
+  StringBuilder& Append(const String& value) {
+    // The common case, kept inline: the text fits in the current buffer.
+    if (value.Length() <= capacity_ - length_) {
+      std::memcpy(buffer_.get() + length_, value.data(), value.size() * sizeof(char16_t));
+      length_ += value.Length();
+      return *this;
+    }
+    return AppendGrowing(value);
+  }
   // `count` units of `value` from `startIndex`; ArgumentNullException("value") for an
   // absent value with a non-zero count, ArgumentOutOfRangeException("startIndex",
   // "count") outside the value.
@@ -96,14 +106,23 @@ class StringBuilder : public OrbelObject {
   bool opEquals(const Ref<Object>& other) const override;
 
  private:
+  StringBuilder& AppendGrowing(const String& value);
   // Makes room for `extra` more units, growing by doubling within maxCapacity.
   void Reserve(int64_t extra);
   void Grow(int32_t capacity);
-  char16_t* Data() noexcept { return buffer_.data(); }
+  char16_t* Data() noexcept { return buffer_.get(); }
+  const char16_t* Data() const noexcept { return buffer_.get(); }
 
   int32_t maxCapacity_;
   int32_t length_ = 0;
-  std::vector<char16_t> buffer_;  // size() is the capacity; units past length_ are zero
+  int32_t capacity_ = 0;
+  struct FreeBuffer {
+    void operator()(char16_t* p) const noexcept { std::free(p); }
+  };
+  // capacity_ units from malloc, so that growth can realloc in place. Units past
+  // length_ are never read: they count as zero, and are written as zeros whenever
+  // Length(value) extends the text over them.
+  std::unique_ptr<char16_t, FreeBuffer> buffer_;
 };
 
 }  // namespace orbel::system::text

@@ -1,0 +1,168 @@
+// Year, month and day from a tick count: the library's decomposition (400-, 100-, 4-
+// and 1-year cycles, then a month search) against a civil-from-days conversion made of
+// Euclidean affine functions (Neri and Schneider, 2021: multiplications and shifts,
+// no search) as the yardstick. Both include the division of the ticks by the ticks
+// of a day. After the runs the program prints the ratio of the times.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "internals/datetime/DateArithmetic.h"
+#include "orbel/system/DateTime.h"
+
+namespace {
+
+namespace dt = orbel::internals::datetime;
+using orbel::system::DateTime;
+
+// Days since 0001-01-01 to year, month and day with Euclidean affine functions, on
+// days counted from 0000-03-01 (a year that starts in March puts the leap day last).
+dt::CivilDate EuclideanAffineCivil(uint32_t days) {
+  const uint32_t n = days + 306;  // 0001-01-01 is day 306 of the year from 0000-03-01
+  // Centuries, and the day within the century.
+  const uint32_t n1 = 4 * n + 3;
+  const uint32_t century = n1 / 146097;
+  const uint32_t dayOfCentury = n1 % 146097 / 4;
+  // Years of the century and day of the year: 2939745 / 2^32 approximates 4 / 1461.
+  const uint32_t n2 = 4 * dayOfCentury + 3;
+  const uint64_t p2 = uint64_t{2939745} * n2;
+  const auto yearOfCentury = static_cast<uint32_t>(p2 >> 32);
+  const uint32_t dayOfYear = static_cast<uint32_t>(p2) / 2939745 / 4;  // [0, 365] from March 1
+  // Month and day: 2141 / 2^16 approximates 5 / 153 (months of 153 days per 5).
+  const uint32_t n3 = 2141 * dayOfYear + 197913;
+  const uint32_t month = n3 >> 16;                 // [3, 14]
+  const uint32_t day = (n3 & 0xFFFF) / 2141 + 1;   // [1, 31]
+  const bool januaryOrFebruary = dayOfYear >= 306;
+  return {static_cast<int32_t>(100 * century + yearOfCentury + januaryOrFebruary),
+          static_cast<int32_t>(januaryOrFebruary ? month - 12 : month),
+          static_cast<int32_t>(day)};
+}
+
+dt::CivilDate EuclideanAffineFromTicks(int64_t ticks) {
+  return EuclideanAffineCivil(dt::DaysOf(ticks));
+}
+
+// Tick counts spread over the whole calendar (a linear congruential sequence), the
+// same for every benchmark.
+const std::vector<int64_t>& Samples() {
+  static const std::vector<int64_t> samples = [] {
+    std::vector<int64_t> ticks(4096);
+    uint64_t state = 0x2545F4914F6CDD1Dull;
+    for (int64_t& t : ticks) {
+      state = state * 6364136223846793005ull + 1442695040888963407ull;
+      t = static_cast<int64_t>((state >> 4) % static_cast<uint64_t>(DateTime::kMaxTicks + 1));
+    }
+    return ticks;
+  }();
+  return samples;
+}
+
+void BM_DecomposeDate(benchmark::State& state) {
+  const std::vector<int64_t>& ticks = Samples();
+  for (auto _ : state) {
+    for (int64_t t : ticks) {
+      const dt::CivilDate date = dt::DecomposeDate(t);
+      benchmark::DoNotOptimize(date);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(ticks.size()));
+}
+BENCHMARK(BM_DecomposeDate);
+
+void BM_EuclideanAffine(benchmark::State& state) {
+  const std::vector<int64_t>& ticks = Samples();
+  for (auto _ : state) {
+    for (int64_t t : ticks) {
+      const dt::CivilDate date = EuclideanAffineFromTicks(t);
+      benchmark::DoNotOptimize(date);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(ticks.size()));
+}
+BENCHMARK(BM_EuclideanAffine);
+
+// The public accessors, each of which decomposes the date again (for reference).
+void BM_DateTimeYearMonthDay(benchmark::State& state) {
+  std::vector<DateTime> times;
+  for (int64_t t : Samples()) times.emplace_back(t);
+  for (auto _ : state) {
+    for (const DateTime& time : times) {
+      benchmark::DoNotOptimize(time.Year());
+      benchmark::DoNotOptimize(time.Month());
+      benchmark::DoNotOptimize(time.Day());
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(times.size()));
+}
+BENCHMARK(BM_DateTimeYearMonthDay);
+
+void BM_DateTimeYear(benchmark::State& state) {
+  std::vector<DateTime> times;
+  for (int64_t t : Samples()) times.emplace_back(t);
+  for (auto _ : state) {
+    for (const DateTime& time : times) benchmark::DoNotOptimize(time.Year());
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(times.size()));
+}
+BENCHMARK(BM_DateTimeYear);
+
+// The yardstick must agree with the library on every day before its time means anything.
+bool YardstickAgrees() {
+  for (uint32_t days = 0; days < static_cast<uint32_t>(dt::kDaysTo10000); ++days) {
+    const dt::CivilDate a = EuclideanAffineCivil(days);
+    const dt::CivilDate b = dt::DecomposeDate(days * dt::kTicksPerDay);
+    if (a.year != b.year || a.month != b.month || a.day != b.day) {
+      std::fprintf(stderr, "yardstick disagrees on day %u: %d-%d-%d, library %d-%d-%d\n", days,
+                   a.year, a.month, a.day, b.year, b.month, b.day);
+      return false;
+    }
+  }
+  return true;
+}
+
+// Console output plus, at the end, the decomposition's time as a multiple of the
+// yardstick's.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    // One time per benchmark: the mean when repetitions are aggregated (it is reported
+    // after the single runs), else the run's own.
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean") {
+        times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+      } else if (run.run_type == Run::RT_Iteration &&
+                 !times_.contains(run.run_name.function_name)) {
+        times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    const auto ours = times_.find("BM_DecomposeDate");
+    const auto yardstick = times_.find("BM_EuclideanAffine");
+    if (ours != times_.end() && yardstick != times_.end() && yardstick->second > 0) {
+      std::printf("DecomposeDate / Euclidean affine time ratio: %.2f\n",
+                  ours->second / yardstick->second);
+    }
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!YardstickAgrees()) return 1;
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -39,10 +39,10 @@ String WriteDigits(U magnitude, unsigned base, const char16_t* digitTable, int32
 template <std::integral T>
 String FormatInteger(T value, const String& format, const NumberSymbols& symbols) {
   using U = std::make_unsigned_t<T>;
-  FormatSpecifier spec{u'D', -1};
-  if (!format.empty()) spec = ParseFormatSpecifier(format);
-  const int32_t minimum = std::max(spec.precision, 0);
-  switch (spec.letter) {
+  FormatSpecifier specifier{u'D', -1};
+  if (!format.empty()) specifier = ParseFormatSpecifier(format);
+  const int32_t minimum = std::max(specifier.precision, 0);
+  switch (specifier.letter) {
     case u'D':
     case u'd': {
       const bool negative = value < 0;
@@ -54,7 +54,7 @@ String FormatInteger(T value, const String& format, const NumberSymbols& symbols
     }
     case u'X':
     case u'x':
-      return WriteDigits(static_cast<U>(value), 16, spec.letter == u'X' ? kUpperHex : kLowerHex,
+      return WriteDigits(static_cast<U>(value), 16, specifier.letter == u'X' ? kUpperHex : kLowerHex,
                          minimum, {});
     default:
       ThrowUndefinedFormat();

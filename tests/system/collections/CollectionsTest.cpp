@@ -115,6 +115,11 @@ TEST(CollectionsTest, ReadOnlyCollectionForwardsReadsAndRefusesChanges) {
   std::u16string viaFor;
   for (const auto& zone : view) viaFor += zone->ToString().View();
   EXPECT_EQ(viaFor, u"abc");
+  std::u16string viaReference;
+  for (const auto& zone : std::make_shared<ReadOnlyCollection<Ref<Zone>>>(list)) {
+    viaReference += zone->ToString().View();
+  }
+  EXPECT_EQ(viaReference, u"abc") << "the loop keeps the returned reference alive";
   const generic::IReadOnlyList<Ref<Zone>>& readOnly = view;
   EXPECT_EQ(readOnly.Item(1)->ToString(), String(u"b"));
   try {

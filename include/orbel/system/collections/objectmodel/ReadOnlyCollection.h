@@ -70,4 +70,15 @@ class ReadOnlyCollection : public Object,
   mutable Ref<Object> syncRoot_;
 };
 
+// Range-based for straight over a returned reference, which the loop keeps alive:
+// `for (const auto& zone : TimeZoneInfo::GetSystemTimeZones())`.
+template <class T>
+auto begin(const Ref<ReadOnlyCollection<T>>& collection) {
+  return collection->begin();
+}
+template <class T>
+auto end(const Ref<ReadOnlyCollection<T>>& collection) {
+  return collection->end();
+}
+
 }  // namespace orbel::system::collections::objectmodel

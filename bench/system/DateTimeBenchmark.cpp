@@ -13,6 +13,7 @@
 
 #include "internals/datetime/DateArithmetic.h"
 #include "orbel/system/DateTime.h"
+#include "support/RatioReporter.h"
 
 namespace {
 
@@ -124,36 +125,6 @@ bool YardstickAgrees() {
   return true;
 }
 
-// Console output plus, at the end, the decomposition's time as a multiple of the
-// yardstick's.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    // One time per benchmark: the mean when repetitions are aggregated (it is reported
-    // after the single runs), else the run's own.
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean") {
-        times_[run.run_name.function_name] = run.GetAdjustedRealTime();
-      } else if (run.run_type == Run::RT_Iteration &&
-                 !times_.contains(run.run_name.function_name)) {
-        times_[run.run_name.function_name] = run.GetAdjustedRealTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const auto ours = times_.find("BM_DecomposeDate");
-    const auto yardstick = times_.find("BM_EuclideanAffine");
-    if (ours != times_.end() && yardstick != times_.end() && yardstick->second > 0) {
-      std::printf("DecomposeDate / Euclidean affine time ratio: %.2f\n",
-                  ours->second / yardstick->second);
-    }
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
 
 }  // namespace
 
@@ -161,7 +132,7 @@ int main(int argc, char** argv) {
   if (!YardstickAgrees()) return 1;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
+  orbel::bench::RatioReporter reporter("BM_DecomposeDate", "BM_EuclideanAffine", "DecomposeDate / Euclidean affine");
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

@@ -10,6 +10,7 @@
 
 #include "orbel/system/globalization/CharUnicodeInfo.h"
 #include "system/globalization/CharUnicodeInfoTable.h"
+#include "support/RatioReporter.h"
 
 namespace {
 
@@ -56,41 +57,13 @@ void BM_NumericValueOf(benchmark::State& state) {
 }
 BENCHMARK(BM_NumericValueOf);
 
-// Console output plus, at the end, GetUnicodeCategory's time as a multiple of ICU's.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    // One time per benchmark: the mean when repetitions are aggregated (it is reported
-    // after the single runs), else the run's own.
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean") {
-        times_[run.run_name.function_name] = run.GetAdjustedRealTime();
-      } else if (run.run_type == Run::RT_Iteration &&
-                 !times_.contains(run.run_name.function_name)) {
-        times_[run.run_name.function_name] = run.GetAdjustedRealTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const auto ours = times_.find("BM_GetUnicodeCategory");
-    const auto icu = times_.find("BM_IcuCharType");
-    if (ours != times_.end() && icu != times_.end() && icu->second > 0) {
-      std::printf("GetUnicodeCategory / u_charType time ratio: %.2f\n", ours->second / icu->second);
-    }
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
+  orbel::bench::RatioReporter reporter("BM_GetUnicodeCategory", "BM_IcuCharType", "GetUnicodeCategory / u_charType");
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

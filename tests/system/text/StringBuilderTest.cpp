@@ -91,6 +91,13 @@ TEST(StringBuilderTest, EditsText) {
   ExpectOutOfRange([&] { b.Append(u"abc", 2, 2); }, u"count");
 }
 
+TEST(StringBuilderTest, AbsentTextAppendsNothing) {
+  StringBuilder b{String()};
+  EXPECT_EQ(b.Length(), 0);
+  b.Append(String()).Append(u"x").Append(String());
+  EXPECT_EQ(b.ToString(), String(u"x"));
+}
+
 TEST(StringBuilderTest, NeverPassesTheMaximumAndFailsWithoutChange) {
   StringBuilder b(3, 5);
   b.Append(u"abcd");

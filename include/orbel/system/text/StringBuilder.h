@@ -1,9 +1,9 @@
 // A growable buffer of UTF-16 code units with a fixed upper bound on its capacity.
 #pragma once
 
-#include <cstdlib>
-#include <cstring>
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 #include "orbel/system/Object.h"
@@ -49,7 +49,9 @@ class StringBuilder : public OrbelObject {
   StringBuilder& Append(const String& value) {
     // The common case, kept inline: the text fits in the current buffer.
     if (value.Length() <= capacity_ - length_) {
-      std::memcpy(buffer_.get() + length_, value.data(), value.size() * sizeof(char16_t));
+      // copy_n, not memcpy: an absent value has no storage, and memcpy may not be
+      // given a null source even for zero units.
+      std::copy_n(value.data(), value.size(), buffer_.get() + length_);
       length_ += value.Length();
       return *this;
     }

@@ -67,7 +67,9 @@ void ExpectCountContract(Call call, bool text) {
   GuardedBuffer<Unit> full(size);
   ASSERT_EQ(call(full.data(), needed), needed);
   const std::basic_string<Unit> expected = full.Contents(size);
-  if (text) EXPECT_EQ(expected.back(), Unit{0});
+  if (text) {
+    EXPECT_EQ(expected.back(), Unit{0});
+  }
 
   for (int capacity = 0; capacity <= needed + 1; ++capacity) {
     GuardedBuffer<Unit> buffer(static_cast<size_t>(capacity));

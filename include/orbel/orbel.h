@@ -32,6 +32,7 @@
 #include "orbel/system/Ref.h"
 #include "orbel/system/SByte.h"
 #include "orbel/system/Single.h"
+#include "orbel/system/SourceLocation.h"
 #include "orbel/system/String.h"
 #include "orbel/system/TimeSpan.h"
 #include "orbel/system/TimeZoneInfo.h"

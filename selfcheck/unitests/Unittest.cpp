@@ -35,7 +35,8 @@ bool RunGroup(const char* name, void (*group)()) {
     return false;
   } catch (const system::Exception& e) {
     std::cout << std::endl;
-    std::cerr << e.QualifiedClassName() << "@unknown(0): " << e.what() << std::endl;
+    std::cerr << e.QualifiedClassName() << '@' << e.SourceFile() << '(' << e.SourceLine()
+              << "): " << e.what() << std::endl;
     return false;
   } catch (const std::exception& e) {
     std::cout << std::endl;

@@ -47,39 +47,41 @@ const char* Exception::what() const noexcept {
 
 // ----- OrbelException -----
 
-OrbelException::OrbelException(const String& message, Ref<Exception> inner)
-    : OrbelException(message, std::move(inner), kHResult) {}
+OrbelException::OrbelException(const String& message, Ref<Exception> inner, Where where)
+    : OrbelException(message, std::move(inner), kHResult, where) {}
 
-OrbelException::OrbelException(const String& message, Ref<Exception> inner, int32_t hresult)
-    : Exception(Narrow(message), std::move(inner)), HResult(hresult) {}
+OrbelException::OrbelException(const String& message, Ref<Exception> inner, int32_t hresult,
+                               Where where)
+    : Exception(Narrow(message), std::move(inner), where), HResult(hresult) {}
 
-OrbelException::OrbelException(std::u16string_view key, int32_t hresult)
-    : Exception(Narrow(KeyText(key))), HResult(hresult) {}
+OrbelException::OrbelException(std::u16string_view key, int32_t hresult, Where where)
+    : Exception(Narrow(KeyText(key)), where), HResult(hresult) {}
 
 String OrbelException::Message() const {
   if (!NarrowMessage().empty()) return internals::utf::ToUtf16String(NarrowMessage());
   return res::GetString(res::kExceptionWasThrown, QualifiedClassName());
 }
 
-SystemException::SystemException() : OrbelException(res::kExceptionSystem, kHResult) {}
+SystemException::SystemException(Where where) : OrbelException(res::kExceptionSystem, kHResult, where) {}
 
 // ----- ArgumentException and its family -----
 
-ArgumentException::ArgumentException() : SystemException(res::kExceptionArgument, kHResult) {}
+ArgumentException::ArgumentException(Where where)
+    : SystemException(res::kExceptionArgument, kHResult, where) {}
 
-ArgumentException::ArgumentException(const String& message)
-    : SystemException(message, nullptr, kHResult) {}
+ArgumentException::ArgumentException(const String& message, Where where)
+    : SystemException(message, nullptr, kHResult, where) {}
 
-ArgumentException::ArgumentException(const String& message, const String& paramName)
-    : ArgumentException(message, paramName, kHResult) {}
+ArgumentException::ArgumentException(const String& message, const String& paramName, Where where)
+    : ArgumentException(message, paramName, kHResult, where) {}
 
 ArgumentException::ArgumentException(std::u16string_view key, int32_t hresult,
-                                     const String& paramName)
-    : SystemException(key, hresult), paramName_(NonNull(paramName)) {}
+                                     const String& paramName, Where where)
+    : SystemException(key, hresult, where), paramName_(NonNull(paramName)) {}
 
 ArgumentException::ArgumentException(const String& message, const String& paramName,
-                                     int32_t hresult)
-    : SystemException(message, nullptr, hresult), paramName_(NonNull(paramName)) {}
+                                     int32_t hresult, Where where)
+    : SystemException(message, nullptr, hresult, where), paramName_(NonNull(paramName)) {}
 
 String ArgumentException::Message() const {
   String m = OrbelException::Message();
@@ -87,21 +89,21 @@ String ArgumentException::Message() const {
   return JoinLines(m, res::GetString(res::kParameterName, paramName_));
 }
 
-ArgumentNullException::ArgumentNullException()
-    : ArgumentException(res::kExceptionArgumentNull, kHResult, String(u"")) {}
+ArgumentNullException::ArgumentNullException(Where where)
+    : ArgumentException(res::kExceptionArgumentNull, kHResult, String(u""), where) {}
 
-ArgumentNullException::ArgumentNullException(const String& paramName)
-    : ArgumentException(res::kExceptionArgumentNull, kHResult, paramName) {}
+ArgumentNullException::ArgumentNullException(const String& paramName, Where where)
+    : ArgumentException(res::kExceptionArgumentNull, kHResult, paramName, where) {}
 
-ArgumentOutOfRangeException::ArgumentOutOfRangeException()
-    : ArgumentException(res::kExceptionArgumentOutOfRange, kHResult, String(u"")) {}
+ArgumentOutOfRangeException::ArgumentOutOfRangeException(Where where)
+    : ArgumentException(res::kExceptionArgumentOutOfRange, kHResult, String(u""), where) {}
 
-ArgumentOutOfRangeException::ArgumentOutOfRangeException(const String& paramName)
-    : ArgumentException(res::kExceptionArgumentOutOfRange, kHResult, paramName) {}
+ArgumentOutOfRangeException::ArgumentOutOfRangeException(const String& paramName, Where where)
+    : ArgumentException(res::kExceptionArgumentOutOfRange, kHResult, paramName, where) {}
 
 ArgumentOutOfRangeException::ArgumentOutOfRangeException(const String& paramName,
-                                                         const String& message)
-    : ArgumentException(message, paramName, kHResult) {}
+                                                         const String& message, Where where)
+    : ArgumentException(message, paramName, kHResult, where) {}
 
 String ArgumentOutOfRangeException::Message() const {
   String m = ArgumentException::Message();
@@ -112,30 +114,34 @@ String ArgumentOutOfRangeException::Message() const {
 
 // ----- The other classes -----
 
-FormatException::FormatException() : OrbelException(res::kExceptionFormat, kHResult) {}
+FormatException::FormatException(Where where) : OrbelException(res::kExceptionFormat, kHResult, where) {}
 
-NotImplementedException::NotImplementedException()
-    : SystemException(res::kExceptionNotImplemented, kHResult) {}
+NotImplementedException::NotImplementedException(Where where)
+    : SystemException(res::kExceptionNotImplemented, kHResult, where) {}
 
-InvalidCastException::InvalidCastException() : SystemException(res::kExceptionInvalidCast, kHResult) {}
+InvalidCastException::InvalidCastException(Where where)
+    : SystemException(res::kExceptionInvalidCast, kHResult, where) {}
 
-TypeLoadException::TypeLoadException() : SystemException(res::kExceptionTypeLoad, kHResult) {}
+TypeLoadException::TypeLoadException(Where where)
+    : SystemException(res::kExceptionTypeLoad, kHResult, where) {}
 
-EntryPointNotFoundException::EntryPointNotFoundException()
-    : TypeLoadException(res::kExceptionEntryPointNotFound, kHResult) {}
+EntryPointNotFoundException::EntryPointNotFoundException(Where where)
+    : TypeLoadException(res::kExceptionEntryPointNotFound, kHResult, where) {}
 
-DLLNotFoundException::DLLNotFoundException()
-    : TypeLoadException(res::kExceptionDllNotFound, kHResult) {}
+DLLNotFoundException::DLLNotFoundException(Where where)
+    : TypeLoadException(res::kExceptionDllNotFound, kHResult, where) {}
 
-ArithmeticException::ArithmeticException() : SystemException(res::kExceptionArithmetic, kHResult) {}
+ArithmeticException::ArithmeticException(Where where)
+    : SystemException(res::kExceptionArithmetic, kHResult, where) {}
 
-OverflowException::OverflowException() : ArithmeticException(res::kExceptionOverflow, kHResult) {}
+OverflowException::OverflowException(Where where)
+    : ArithmeticException(res::kExceptionOverflow, kHResult, where) {}
 
-InvalidOperationException::InvalidOperationException()
-    : SystemException(res::kExceptionInvalidOperation, kHResult) {}
+InvalidOperationException::InvalidOperationException(Where where)
+    : SystemException(res::kExceptionInvalidOperation, kHResult, where) {}
 
-ObjectDisposedException::ObjectDisposedException()
-    : InvalidOperationException(res::kExceptionObjectDisposed, kHResult) {}
+ObjectDisposedException::ObjectDisposedException(Where where)
+    : InvalidOperationException(res::kExceptionObjectDisposed, kHResult, where) {}
 
 String ObjectDisposedException::Message() const {
   String m = OrbelException::Message();
@@ -143,24 +149,26 @@ String ObjectDisposedException::Message() const {
   return JoinLines(m, res::GetString(res::kObjectName, objectName_));
 }
 
-NotSupportedException::NotSupportedException()
-    : SystemException(res::kExceptionNotSupported, kHResult) {}
+NotSupportedException::NotSupportedException(Where where)
+    : SystemException(res::kExceptionNotSupported, kHResult, where) {}
 
-OutOfMemoryException::OutOfMemoryException()
-    : SystemException(res::kExceptionOutOfMemory, kHResult) {}
+OutOfMemoryException::OutOfMemoryException(Where where)
+    : SystemException(res::kExceptionOutOfMemory, kHResult, where) {}
 
 // ----- Throw helpers -----
 
 namespace detail {
-void ThrowArgumentNull(const String& paramName) { throw ArgumentNullException(paramName); }
-void ThrowArgumentOutOfRange(const String& paramName) {
-  throw ArgumentOutOfRangeException(paramName);
+void ThrowArgumentNull(const String& paramName, Where where) {
+  throw ArgumentNullException(paramName, where);
 }
-void ThrowArgumentOutOfRange(const String& paramName, const String& message) {
-  throw ArgumentOutOfRangeException(paramName, message);
+void ThrowArgumentOutOfRange(const String& paramName, Where where) {
+  throw ArgumentOutOfRangeException(paramName, where);
 }
-void ThrowOverflow() { throw OverflowException(); }
-void ThrowFormat(const String& message) { throw FormatException(message); }
+void ThrowArgumentOutOfRange(const String& paramName, const String& message, Where where) {
+  throw ArgumentOutOfRangeException(paramName, message, where);
+}
+void ThrowOverflow(Where where) { throw OverflowException(where); }
+void ThrowFormat(const String& message, Where where) { throw FormatException(message, where); }
 }  // namespace detail
 
 }  // namespace orbel::system

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "orbel/system/globalization/CultureNotFoundException.h"
 #include "orbel/system/runtime/interopservices/COMException.h"
 #include "orbel/system/runtime/serialization/SerializationException.h"
@@ -96,6 +98,21 @@ TEST(ExceptionsTest, StoredExceptionsRethrowWithTheirDynamicType) {
   const Ref<Exception> copy = outer.Clone();
   EXPECT_THROW(copy->Rethrow(), FormatException);
   EXPECT_EQ(copy->Message(), String(u"outer"));
+}
+
+TEST(ExceptionsTest, RecordWhereTheyWereConstructed) {
+  const uint32_t line = __LINE__ + 1;
+  const ArgumentNullException direct(u"x");
+  EXPECT_EQ(direct.SourceLine(), line);
+  EXPECT_TRUE(std::string_view(direct.SourceFile()).ends_with("ExceptionsTest.cpp")) << direct.SourceFile();
+  try {
+    String::Substring(u"abc", 7);  // thrown through a throw helper
+    FAIL();
+  } catch (const ArgumentOutOfRangeException& e) {
+    EXPECT_TRUE(std::string_view(e.SourceFile()).ends_with("String.cpp")) << e.SourceFile();
+    EXPECT_GT(e.SourceLine(), 0u);
+    EXPECT_EQ(e.Clone()->SourceLine(), e.SourceLine());
+  }
 }
 
 TEST(ExceptionsTest, TextPropertiesAndHResultSetter) {

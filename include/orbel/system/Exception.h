@@ -6,6 +6,7 @@
 #include <string>
 
 #include "orbel/system/Ref.h"
+#include "orbel/system/SourceLocation.h"
 #include "orbel/system/String.h"
 
 namespace orbel::system {
@@ -15,12 +16,17 @@ namespace orbel::system {
 //
 // Exceptions are thrown by value and caught by reference. A stored exception
 // (Ref<Exception>) can be thrown again with its dynamic type through Rethrow().
+// Every constructor records where the exception object was constructed: its last
+// parameter defaults to the caller's source location.
 class Exception : public std::exception {
  public:
-  Exception() = default;
-  explicit Exception(std::string message) : message_(std::move(message)) {}
-  Exception(std::string message, Ref<Exception> inner)
-      : message_(std::move(message)), inner_(std::move(inner)) {}
+  using Where = SourceLocation;
+
+  explicit Exception(Where where = Where::Current()) : where_(where) {}
+  explicit Exception(std::string message, Where where = Where::Current())
+      : message_(std::move(message)), where_(where) {}
+  Exception(std::string message, Ref<Exception> inner, Where where = Where::Current())
+      : message_(std::move(message)), inner_(std::move(inner)), where_(where) {}
   ~Exception() override = default;
 
   // The message; the root gives the stored text converted to UTF-16.
@@ -29,6 +35,10 @@ class Exception : public std::exception {
   const Ref<Exception>& InnerException() const noexcept { return inner_; }
   // The stored narrow message, as given at construction.
   const std::string& NarrowMessage() const noexcept { return message_; }
+
+  // The source file and line where the exception object was constructed.
+  const char* SourceFile() const noexcept { return where_.file_name(); }
+  uint32_t SourceLine() const noexcept { return where_.line(); }
 
   // "<qualified class name>: <Message>".
   virtual std::string toString() const;
@@ -48,6 +58,7 @@ class Exception : public std::exception {
  private:
   std::string message_;
   Ref<Exception> inner_;
+  Where where_;
   mutable std::string what_;  // storage for what()
 };
 

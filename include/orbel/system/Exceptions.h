@@ -8,6 +8,7 @@
 #include "orbel/system/Exception.h"
 #include "orbel/system/Object.h"
 #include "orbel/system/Ref.h"
+#include "orbel/system/SourceLocation.h"
 #include "orbel/system/String.h"
 
 namespace orbel::system {
@@ -21,9 +22,10 @@ class OrbelException : public Exception {
  public:
   static constexpr int32_t kHResult = static_cast<int32_t>(0x80131500);
 
-  OrbelException() : OrbelException(kHResult) {}
-  explicit OrbelException(const String& message) : OrbelException(message, nullptr) {}
-  OrbelException(const String& message, Ref<Exception> inner);
+  explicit OrbelException(Where where = Where::Current()) : OrbelException(kHResult, where) {}
+  explicit OrbelException(const String& message, Where where = Where::Current())
+      : OrbelException(message, nullptr, where) {}
+  OrbelException(const String& message, Ref<Exception> inner, Where where = Where::Current());
   ~OrbelException() override { Finalize(); }
 
   virtual void Finalize() {}
@@ -42,9 +44,9 @@ class OrbelException : public Exception {
   // Stores and returns the HRESULT.
   virtual int32_t SetHResult(int32_t value) { return HResult = value; }
   // For derived classes: a message looked up by key, and the class's HRESULT.
-  OrbelException(std::u16string_view key, int32_t hresult);
-  explicit OrbelException(int32_t hresult) : HResult(hresult) {}
-  OrbelException(const String& message, Ref<Exception> inner, int32_t hresult);
+  OrbelException(std::u16string_view key, int32_t hresult, Where where = Where::Current());
+  explicit OrbelException(int32_t hresult, Where where = Where::Current()) : Exception(where), HResult(hresult) {}
+  OrbelException(const String& message, Ref<Exception> inner, int32_t hresult, Where where = Where::Current());
 
  private:
   String helpLink_{u""};
@@ -56,10 +58,11 @@ class SystemException : public OrbelException {
 
  public:
   static constexpr int32_t kHResult = static_cast<int32_t>(0x80131501);
-  SystemException();
-  explicit SystemException(const String& message) : SystemException(message, nullptr) {}
-  SystemException(const String& message, Ref<Exception> inner)
-      : OrbelException(message, std::move(inner), kHResult) {}
+  explicit SystemException(Where where = Where::Current());
+  explicit SystemException(const String& message, Where where = Where::Current())
+      : SystemException(message, nullptr, where) {}
+  SystemException(const String& message, Ref<Exception> inner, Where where = Where::Current())
+      : OrbelException(message, std::move(inner), kHResult, where) {}
 
  protected:
   using OrbelException::OrbelException;
@@ -70,17 +73,17 @@ class ArgumentException : public SystemException {
 
  public:
   static constexpr int32_t kHResult = static_cast<int32_t>(0x80070057);  // E_INVALIDARG
-  ArgumentException();
-  explicit ArgumentException(const String& message);
-  ArgumentException(const String& message, const String& paramName);
+  explicit ArgumentException(Where where = Where::Current());
+  explicit ArgumentException(const String& message, Where where = Where::Current());
+  ArgumentException(const String& message, const String& paramName, Where where = Where::Current());
 
   virtual String ParamName() const { return paramName_; }
   // The message, then a line naming the parameter when there is one.
   String Message() const override;
 
  protected:
-  ArgumentException(std::u16string_view key, int32_t hresult, const String& paramName);
-  ArgumentException(const String& message, const String& paramName, int32_t hresult);
+  ArgumentException(std::u16string_view key, int32_t hresult, const String& paramName, Where where = Where::Current());
+  ArgumentException(const String& message, const String& paramName, int32_t hresult, Where where = Where::Current());
 
  private:
   String paramName_{u""};
@@ -91,8 +94,8 @@ class ArgumentNullException : public ArgumentException {
 
  public:
   static constexpr int32_t kHResult = static_cast<int32_t>(0x80004003);  // E_POINTER
-  ArgumentNullException();
-  explicit ArgumentNullException(const String& paramName);
+  explicit ArgumentNullException(Where where = Where::Current());
+  explicit ArgumentNullException(const String& paramName, Where where = Where::Current());
 };
 
 class ArgumentOutOfRangeException : public ArgumentException {
@@ -100,9 +103,9 @@ class ArgumentOutOfRangeException : public ArgumentException {
 
  public:
   static constexpr int32_t kHResult = static_cast<int32_t>(0x80131502);
-  ArgumentOutOfRangeException();
-  explicit ArgumentOutOfRangeException(const String& paramName);
-  ArgumentOutOfRangeException(const String& paramName, const String& message);
+  explicit ArgumentOutOfRangeException(Where where = Where::Current());
+  explicit ArgumentOutOfRangeException(const String& paramName, Where where = Where::Current());
+  ArgumentOutOfRangeException(const String& paramName, const String& message, Where where = Where::Current());
 
   // The offending value; null as constructed by the library.
   virtual Ref<Object> ActualValue() const { return actualValue_; }
@@ -117,10 +120,11 @@ class FormatException : public OrbelException {
 
  public:
   static constexpr int32_t kHResult = static_cast<int32_t>(0x80131537);
-  FormatException();
-  explicit FormatException(const String& message) : FormatException(message, nullptr) {}
-  FormatException(const String& message, Ref<Exception> inner)
-      : OrbelException(message, std::move(inner), kHResult) {}
+  explicit FormatException(Where where = Where::Current());
+  explicit FormatException(const String& message, Where where = Where::Current())
+      : FormatException(message, nullptr, where) {}
+  FormatException(const String& message, Ref<Exception> inner, Where where = Where::Current())
+      : OrbelException(message, std::move(inner), kHResult, where) {}
 };
 
 class NotImplementedException : public SystemException {
@@ -128,7 +132,7 @@ class NotImplementedException : public SystemException {
 
  public:
   static constexpr int32_t kHResult = static_cast<int32_t>(0x80004001);  // E_NOTIMPL
-  NotImplementedException();
+  explicit NotImplementedException(Where where = Where::Current());
 };
 
 class InvalidCastException : public SystemException {
@@ -136,9 +140,9 @@ class InvalidCastException : public SystemException {
 
  public:
   static constexpr int32_t kHResult = static_cast<int32_t>(0x80004002);  // E_NOINTERFACE
-  InvalidCastException();
-  explicit InvalidCastException(const String& message)
-      : SystemException(message, nullptr, kHResult) {}
+  explicit InvalidCastException(Where where = Where::Current());
+  explicit InvalidCastException(const String& message, Where where = Where::Current())
+      : SystemException(message, nullptr, kHResult, where) {}
 };
 
 class TypeLoadException : public SystemException {
@@ -146,9 +150,9 @@ class TypeLoadException : public SystemException {
 
  public:
   static constexpr int32_t kHResult = static_cast<int32_t>(0x80131522);
-  TypeLoadException();
-  explicit TypeLoadException(const String& message)
-      : SystemException(message, nullptr, kHResult) {}
+  explicit TypeLoadException(Where where = Where::Current());
+  explicit TypeLoadException(const String& message, Where where = Where::Current())
+      : SystemException(message, nullptr, kHResult, where) {}
 
  protected:
   using SystemException::SystemException;
@@ -159,7 +163,7 @@ class EntryPointNotFoundException : public TypeLoadException {
 
  public:
   static constexpr int32_t kHResult = static_cast<int32_t>(0x80131523);
-  EntryPointNotFoundException();
+  explicit EntryPointNotFoundException(Where where = Where::Current());
 };
 
 class DLLNotFoundException : public TypeLoadException {
@@ -167,7 +171,7 @@ class DLLNotFoundException : public TypeLoadException {
 
  public:
   static constexpr int32_t kHResult = static_cast<int32_t>(0x80131524);
-  DLLNotFoundException();
+  explicit DLLNotFoundException(Where where = Where::Current());
 };
 
 class ArithmeticException : public SystemException {
@@ -175,10 +179,11 @@ class ArithmeticException : public SystemException {
 
  public:
   static constexpr int32_t kHResult = static_cast<int32_t>(0x80070216);
-  ArithmeticException();
-  explicit ArithmeticException(const String& message) : ArithmeticException(message, nullptr) {}
-  ArithmeticException(const String& message, Ref<Exception> inner)
-      : SystemException(message, std::move(inner), kHResult) {}
+  explicit ArithmeticException(Where where = Where::Current());
+  explicit ArithmeticException(const String& message, Where where = Where::Current())
+      : ArithmeticException(message, nullptr, where) {}
+  ArithmeticException(const String& message, Ref<Exception> inner, Where where = Where::Current())
+      : SystemException(message, std::move(inner), kHResult, where) {}
 
  protected:
   using SystemException::SystemException;
@@ -189,9 +194,9 @@ class OverflowException : public ArithmeticException {
 
  public:
   static constexpr int32_t kHResult = static_cast<int32_t>(0x80131516);
-  OverflowException();
-  OverflowException(const String& message, Ref<Exception> inner)
-      : ArithmeticException(message, std::move(inner), kHResult) {}
+  explicit OverflowException(Where where = Where::Current());
+  OverflowException(const String& message, Ref<Exception> inner, Where where = Where::Current())
+      : ArithmeticException(message, std::move(inner), kHResult, where) {}
 };
 
 class InvalidOperationException : public SystemException {
@@ -199,9 +204,9 @@ class InvalidOperationException : public SystemException {
 
  public:
   static constexpr int32_t kHResult = static_cast<int32_t>(0x80131509);
-  InvalidOperationException();
-  explicit InvalidOperationException(const String& message)
-      : SystemException(message, nullptr, kHResult) {}
+  explicit InvalidOperationException(Where where = Where::Current());
+  explicit InvalidOperationException(const String& message, Where where = Where::Current())
+      : SystemException(message, nullptr, kHResult, where) {}
 
  protected:
   using SystemException::SystemException;
@@ -212,7 +217,7 @@ class ObjectDisposedException : public InvalidOperationException {
 
  public:
   static constexpr int32_t kHResult = static_cast<int32_t>(0x80131622);
-  ObjectDisposedException();
+  explicit ObjectDisposedException(Where where = Where::Current());
 
   virtual String ObjectName() const { return objectName_; }
   String Message() const override;
@@ -226,7 +231,7 @@ class NotSupportedException : public SystemException {
 
  public:
   static constexpr int32_t kHResult = static_cast<int32_t>(0x80131515);
-  NotSupportedException();
+  explicit NotSupportedException(Where where = Where::Current());
 };
 
 class OutOfMemoryException : public SystemException {
@@ -234,7 +239,7 @@ class OutOfMemoryException : public SystemException {
 
  public:
   static constexpr int32_t kHResult = static_cast<int32_t>(0x8007000E);  // E_OUTOFMEMORY
-  OutOfMemoryException();
+  explicit OutOfMemoryException(Where where = Where::Current());
 };
 
 // Raised for time-zone data that breaks the rules; its message is the
@@ -243,23 +248,26 @@ class InvalidTimeZoneException : public OrbelException {
   ORBEL_EXCEPTION_CLASS(InvalidTimeZoneException)
 
  public:
-  InvalidTimeZoneException() = default;
+  explicit InvalidTimeZoneException(Where where = Where::Current()) : OrbelException(where) {}
 };
 
 class TimeZoneNotFoundException : public OrbelException {
   ORBEL_EXCEPTION_CLASS(TimeZoneNotFoundException)
 
  public:
-  TimeZoneNotFoundException() = default;
+  explicit TimeZoneNotFoundException(Where where = Where::Current()) : OrbelException(where) {}
 };
 
 // Throw helpers, kept out of line so that call sites stay small.
+// Each records its caller as the place of construction.
 namespace detail {
-[[noreturn]] void ThrowArgumentNull(const String& paramName);
-[[noreturn]] void ThrowArgumentOutOfRange(const String& paramName);
-[[noreturn]] void ThrowArgumentOutOfRange(const String& paramName, const String& message);
-[[noreturn]] void ThrowOverflow();
-[[noreturn]] void ThrowFormat(const String& message);
+using Where = SourceLocation;
+[[noreturn]] void ThrowArgumentNull(const String& paramName, Where where = Where::Current());
+[[noreturn]] void ThrowArgumentOutOfRange(const String& paramName, Where where = Where::Current());
+[[noreturn]] void ThrowArgumentOutOfRange(const String& paramName, const String& message,
+                                          Where where = Where::Current());
+[[noreturn]] void ThrowOverflow(Where where = Where::Current());
+[[noreturn]] void ThrowFormat(const String& message, Where where = Where::Current());
 }  // namespace detail
 
 }  // namespace orbel::system

@@ -8,16 +8,16 @@ namespace orbel::system::globalization {
 
 namespace res = internals::resources;
 
-CultureNotFoundException::CultureNotFoundException()
-    : ArgumentException(res::kExceptionCultureNotFound, kHResult, String(u"")) {}
+CultureNotFoundException::CultureNotFoundException(Where where)
+    : ArgumentException(res::kExceptionCultureNotFound, kHResult, String(u""), where) {}
 
 CultureNotFoundException::CultureNotFoundException(const String& paramName, const String& message,
-                                                   int32_t invalidCultureId)
-    : ArgumentException(message, paramName), invalidCultureId_(invalidCultureId) {}
+                                                   int32_t invalidCultureId, Where where)
+    : ArgumentException(message, paramName, where), invalidCultureId_(invalidCultureId) {}
 
 CultureNotFoundException::CultureNotFoundException(const String& paramName, const String& message,
-                                                   const String& invalidCultureName)
-    : ArgumentException(message, paramName),
+                                                   const String& invalidCultureName, Where where)
+    : ArgumentException(message, paramName, where),
       invalidCultureName_(invalidCultureName.IsNull() ? String(u"") : invalidCultureName) {}
 
 String CultureNotFoundException::Message() const {

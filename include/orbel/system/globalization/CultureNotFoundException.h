@@ -9,10 +9,11 @@ class CultureNotFoundException : public ArgumentException {
   ORBEL_EXCEPTION_CLASS(CultureNotFoundException)
 
  public:
-  CultureNotFoundException();
-  CultureNotFoundException(const String& paramName, const String& message, int32_t invalidCultureId);
+  explicit CultureNotFoundException(Where where = Where::Current());
+  CultureNotFoundException(const String& paramName, const String& message, int32_t invalidCultureId,
+                           Where where = Where::Current());
   CultureNotFoundException(const String& paramName, const String& message,
-                           const String& invalidCultureName);
+                           const String& invalidCultureName, Where where = Where::Current());
 
   virtual int32_t InvalidCultureId() const { return invalidCultureId_; }
   virtual String InvalidCultureName() const { return invalidCultureName_; }

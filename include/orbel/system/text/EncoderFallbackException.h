@@ -9,14 +9,14 @@ class EncoderFallbackException : public ArgumentException {
   ORBEL_EXCEPTION_CLASS(EncoderFallbackException)
 
  public:
-  EncoderFallbackException() = default;
+  explicit EncoderFallbackException(Where where = Where::Current()) : ArgumentException(where) {}
 };
 
 class DecoderFallbackException : public ArgumentException {
   ORBEL_EXCEPTION_CLASS(DecoderFallbackException)
 
  public:
-  DecoderFallbackException() = default;
+  explicit DecoderFallbackException(Where where = Where::Current()) : ArgumentException(where) {}
 };
 
 }  // namespace orbel::system::text

@@ -3,8 +3,8 @@
 
 namespace orbel::system::runtime::interopservices {
 
-COMException::COMException(int32_t errorCode)
-    : ExternalException(internals::interop::SystemErrorMessage(errorCode)) {
+COMException::COMException(int32_t errorCode, Where where)
+    : ExternalException(internals::interop::SystemErrorMessage(errorCode), where) {
   SetHResult(errorCode);
 }
 

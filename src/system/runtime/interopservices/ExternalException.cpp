@@ -9,21 +9,23 @@ namespace orbel::system::runtime::interopservices {
 
 namespace res = internals::resources;
 
-ExternalException::ExternalException() : SystemException(res::kExceptionExternal, kHResult) {
+ExternalException::ExternalException(Where where)
+    : SystemException(res::kExceptionExternal, kHResult, where) {
   SetHResult(kHResult);
 }
 
-ExternalException::ExternalException(const String& message) : SystemException(message) {
+ExternalException::ExternalException(const String& message, Where where)
+    : SystemException(message, where) {
   SetHResult(kHResult);
 }
 
-COMException::COMException() : ExternalException(res::kExceptionCOM, kHResult) {}
+COMException::COMException(Where where) : ExternalException(res::kExceptionCOM, kHResult, where) {}
 
 }  // namespace orbel::system::runtime::interopservices
 
 namespace orbel::system::runtime::serialization {
 
-SerializationException::SerializationException()
-    : SystemException(internals::resources::kExceptionSerialization, kHResult) {}
+SerializationException::SerializationException(Where where)
+    : SystemException(internals::resources::kExceptionSerialization, kHResult, where) {}
 
 }  // namespace orbel::system::runtime::serialization

@@ -10,9 +10,9 @@ class COMException : public ExternalException {
 
  public:
   // "Error HRESULT E_FAIL has been returned from a call to a COM component.", E_FAIL.
-  COMException();
+  explicit COMException(Where where = Where::Current());
   // The system's text for errorCode (or "System error <code>."), HResult = errorCode.
-  explicit COMException(int32_t errorCode);
+  explicit COMException(int32_t errorCode, Where where = Where::Current());
 };
 
 }  // namespace orbel::system::runtime::interopservices

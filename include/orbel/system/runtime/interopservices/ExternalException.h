@@ -10,8 +10,8 @@ class ExternalException : public SystemException {
 
  public:
   static constexpr int32_t kHResult = static_cast<int32_t>(0x80004005);  // E_FAIL
-  ExternalException();
-  explicit ExternalException(const String& message);
+  explicit ExternalException(Where where = Where::Current());
+  explicit ExternalException(const String& message, Where where = Where::Current());
 
  protected:
   using SystemException::SystemException;

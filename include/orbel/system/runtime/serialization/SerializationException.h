@@ -10,7 +10,7 @@ class SerializationException : public SystemException {
 
  public:
   static constexpr int32_t kHResult = static_cast<int32_t>(0x8013150C);
-  SerializationException();
+  explicit SerializationException(Where where = Where::Current());
 };
 
 }  // namespace orbel::system::runtime::serialization

@@ -35,7 +35,8 @@ String::String(const char16_t* text) {
 }
 
 String::String(const char16_t* text, std::size_t length) {
-  if (text == nullptr && length == 0) {
+  if (text == nullptr) {
+    if (length != 0) detail::ThrowArgumentNull(u"value");
     data_ = kEmpty;
     return;
   }

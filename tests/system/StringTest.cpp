@@ -98,6 +98,12 @@ TEST(StringTest, CopiesZeroTerminatedBuffers) {
   EXPECT_EQ(String::FromZeroTerminated(longText.c_str()).Length(), 65535);
 }
 
+TEST(StringTest, CountedCopyRefusesANullSource) {
+  EXPECT_EQ(String(nullptr, std::size_t{0}), String(u""));
+  EXPECT_THROW(String(static_cast<const char16_t*>(nullptr), 3), ArgumentNullException);
+  EXPECT_EQ(String(u"abcdef", 3), String(u"abc"));
+}
+
 TEST(StringTest, ConcatJoinsPieces) {
   EXPECT_EQ(String::Concat({u"a", u"", u"bc"}), String(u"abc"));
   EXPECT_FALSE(String::Concat({}).IsNull());

@@ -30,6 +30,8 @@ class String {
   constexpr String(std::nullptr_t) noexcept {}  // NOLINT: absent, as a null pointer is
   // Copies zero-terminated text; a null pointer gives the absent string.
   String(const char16_t* text);  // NOLINT(google-explicit-constructor)
+  // Copies `length` units; a null pointer is allowed only with length 0 (giving the
+  // empty string), else ArgumentNullException("value").
   String(const char16_t* text, std::size_t length);
   String(std::u16string_view text);  // NOLINT(google-explicit-constructor)
   String(const std::u16string& text);  // NOLINT(google-explicit-constructor)

@@ -1,20 +1,13 @@
 #include "internals/checked/Checked.h"
 #include "internals/datetime/DateArithmetic.h"
-#include "internals/resources/ResourceKeys.h"
-#include "internals/resources/StringResources.h"
 #include "orbel/system/Exceptions.h"
 #include "orbel/system/TimeZoneInfo.h"
 
 namespace orbel::system {
 
 namespace dt = internals::datetime;
-namespace res = internals::resources;
 
 namespace {
-[[noreturn]] void ThrowArgument(const char16_t* paramName) {
-  throw ArgumentException(res::GetString(res::kExceptionArgument), String(paramName));
-}
-
 bool IsMidnight(DateTime time) { return time.Ticks() % dt::kTicksPerDay == 0; }
 }  // namespace
 
@@ -28,13 +21,13 @@ AdjustmentRule::AdjustmentRule(DateTime dateStart, DateTime dateEnd, TimeSpan da
       daylightDelta_(daylightDelta),
       daylightTransitionStart_(daylightTransitionStart),
       daylightTransitionEnd_(daylightTransitionEnd) {
-  if (dateStart.Kind() != DateTimeKind::Unspecified) ThrowArgument(u"dateStart");
-  if (dateEnd.Kind() != DateTimeKind::Unspecified) ThrowArgument(u"dateEnd");
-  if (daylightTransitionStart.Equals(daylightTransitionEnd)) ThrowArgument(u"daylightTransitionEnd");
-  if (dateStart > dateEnd) ThrowArgument(u"dateEnd");
-  if (!IsMidnight(dateStart)) ThrowArgument(u"dateStart");
-  if (!IsMidnight(dateEnd)) ThrowArgument(u"dateEnd");
-  if (daylightDelta.Ticks() % dt::kTicksPerMinute != 0) ThrowArgument(u"daylightDelta");
+  if (dateStart.Kind() != DateTimeKind::Unspecified) detail::ThrowArgument(u"dateStart");
+  if (dateEnd.Kind() != DateTimeKind::Unspecified) detail::ThrowArgument(u"dateEnd");
+  if (daylightTransitionStart.Equals(daylightTransitionEnd)) detail::ThrowArgument(u"daylightTransitionEnd");
+  if (dateStart > dateEnd) detail::ThrowArgument(u"dateEnd");
+  if (!IsMidnight(dateStart)) detail::ThrowArgument(u"dateStart");
+  if (!IsMidnight(dateEnd)) detail::ThrowArgument(u"dateEnd");
+  if (daylightDelta.Ticks() % dt::kTicksPerMinute != 0) detail::ThrowArgument(u"daylightDelta");
   internals::checked::CheckRange(daylightDelta.TotalHours(), -14, 14, String(u"daylightDelta"));
 }
 

@@ -158,6 +158,9 @@ OutOfMemoryException::OutOfMemoryException(Where where)
 // ----- Throw helpers -----
 
 namespace detail {
+void ThrowArgument(const String& paramName, Where where) {
+  throw ArgumentException(KeyText(res::kExceptionArgument), paramName, where);
+}
 void ThrowArgumentNull(const String& paramName, Where where) {
   throw ArgumentNullException(paramName, where);
 }

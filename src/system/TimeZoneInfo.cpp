@@ -2,14 +2,11 @@
 
 #include "internals/checked/Checked.h"
 #include "internals/datetime/DateArithmetic.h"
-#include "internals/resources/ResourceKeys.h"
-#include "internals/resources/StringResources.h"
 #include "orbel/system/Exceptions.h"
 
 namespace orbel::system {
 
 namespace dt = internals::datetime;
-namespace res = internals::resources;
 
 namespace {
 bool OutsideFourteenHours(TimeSpan span) {
@@ -21,10 +18,10 @@ bool OutsideFourteenHours(TimeSpan span) {
 bool TimeZoneInfo::ValidateTimeZoneInfo(const String& id, TimeSpan baseUtcOffset,
                                         const AdjustmentRules& adjustmentRules) {
   internals::checked::CheckNotNull(id, String(u"id"));
-  if (id.empty()) throw ArgumentException(res::GetString(res::kExceptionArgument), String(u"id"));
+  if (id.empty()) detail::ThrowArgument(u"id");
   if (OutsideFourteenHours(baseUtcOffset)) throw ArgumentOutOfRangeException(String(u"baseUtcOffset"));
   if (baseUtcOffset.Ticks() % dt::kTicksPerMinute != 0) {
-    throw ArgumentException(res::GetString(res::kExceptionArgument), String(u"baseUtcOffset"));
+    detail::ThrowArgument(u"baseUtcOffset");
   }
   if (adjustmentRules.empty()) return false;
   const AdjustmentRule* previous = nullptr;

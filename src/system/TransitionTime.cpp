@@ -1,33 +1,24 @@
 #include "internals/datetime/DateArithmetic.h"
 #include "internals/datetime/DateTimeEnums.h"
-#include "internals/resources/ResourceKeys.h"
-#include "internals/resources/StringResources.h"
 #include "orbel/system/Exceptions.h"
 #include "orbel/system/TimeZoneInfo.h"
 
 namespace orbel::system {
 
 namespace dt = internals::datetime;
-namespace res = internals::resources;
-
-namespace {
-[[noreturn]] void ThrowArgument(const char16_t* paramName) {
-  throw ArgumentException(res::GetString(res::kExceptionArgument), String(paramName));
-}
-}  // namespace
 
 using TransitionTime = TimeZoneInfo::TransitionTime;
 
 TransitionTime::TransitionTime(DateTime timeOfDay, int32_t month, int32_t week, int32_t day,
                                system::DayOfWeek dayOfWeek, bool isFixedDateRule) {
-  if (timeOfDay.Kind() != DateTimeKind::Unspecified) ThrowArgument(u"kind");
+  if (timeOfDay.Kind() != DateTimeKind::Unspecified) detail::ThrowArgument(u"kind");
   dt::CheckInRange(month, 1, 12, u"month");
   dt::CheckInRange(day, 1, 31, u"day");
   dt::CheckInRange(week, 1, 5, u"week");
   dt::CheckEnumMember(dayOfWeek, u"dayOfWeek");
   // On 0001-01-01 (below one day of ticks) and in whole milliseconds.
   if (timeOfDay.Ticks() >= dt::kTicksPerDay || timeOfDay.Ticks() % dt::kTicksPerMillisecond != 0) {
-    ThrowArgument(u"timeOfDay");
+    detail::ThrowArgument(u"timeOfDay");
   }
   timeOfDay_ = timeOfDay;
   month_ = static_cast<uint8_t>(month);

@@ -262,6 +262,8 @@ class TimeZoneNotFoundException : public OrbelException {
 // Each records its caller as the place of construction.
 namespace detail {
 using Where = SourceLocation;
+// ArgumentException with the default message stored as its message, naming paramName.
+[[noreturn]] void ThrowArgument(const String& paramName, Where where = Where::Current());
 [[noreturn]] void ThrowArgumentNull(const String& paramName, Where where = Where::Current());
 [[noreturn]] void ThrowArgumentOutOfRange(const String& paramName, Where where = Where::Current());
 [[noreturn]] void ThrowArgumentOutOfRange(const String& paramName, const String& message,

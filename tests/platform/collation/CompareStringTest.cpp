@@ -4,7 +4,8 @@
 #include "platform/Collation.h"
 #include "platform/Errors.h"
 #include "platform/Locale.h"
-#include "platform/collation/CollationCases.h"
+#include "platform/support/Differs.h"
+#include "platform/support/Printable.h"
 #include "platform/testing/LocaleTesting.h"
 
 namespace orbel::platform {

@@ -6,7 +6,8 @@
 #include "platform/Collation.h"
 #include "platform/Errors.h"
 #include "platform/Locale.h"
-#include "platform/collation/CollationCases.h"
+#include "platform/support/Printable.h"
+#include "platform/support/RunningUnderWine.h"
 
 namespace orbel::platform {
 namespace {

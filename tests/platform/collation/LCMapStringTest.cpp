@@ -5,7 +5,8 @@
 
 #include "platform/Collation.h"
 #include "platform/Errors.h"
-#include "platform/collation/CollationCases.h"
+#include "platform/support/Differs.h"
+#include "platform/support/Printable.h"
 
 namespace orbel::platform {
 namespace {

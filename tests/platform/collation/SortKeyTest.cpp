@@ -8,7 +8,7 @@
 
 #include "platform/Collation.h"
 #include "platform/Errors.h"
-#include "platform/collation/CollationCases.h"
+#include "platform/support/Printable.h"
 
 namespace orbel::platform {
 namespace {

@@ -17,29 +17,7 @@ namespace {
 
 using namespace platform;
 
-constexpr LONG kSuccess = 0;
-constexpr LONG kFileNotFound = 2;
-constexpr LONG kInvalidHandle = 6;
-constexpr LONG kInvalidParameter = 87;
-constexpr LONG kMoreData = 234;
-constexpr LONG kNoMoreItems = 259;
-
-class RegistryBadInput : public ::testing::Test {
- protected:
-  void SetUp() override {
-    testing::LoadRegistryFromRegFile(RegistryData("api.reg"));
-    key_.emplace(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Orbel Test");
-    ASSERT_EQ(key_->code(), kSuccess);
-  }
-  void TearDown() override {
-    key_.reset();
-    testing::RestoreDefaultRegistry();
-  }
-  HKEY key() const { return key_->get(); }
-
- private:
-  std::optional<OpenKey> key_;
-};
+class RegistryBadInput : public ApiRegistryTest {};
 
 // Sizes below the data's give ERROR_MORE_DATA with the size; nothing is written
 // outside the buffer at any size.

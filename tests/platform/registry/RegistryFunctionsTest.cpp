@@ -18,30 +18,7 @@ using platform::HKEY;
 using platform::HKEY_LOCAL_MACHINE;
 using platform::LONG;
 
-constexpr LONG kSuccess = 0;
-constexpr LONG kFileNotFound = 2;
-constexpr LONG kInvalidHandle = 6;
-constexpr LONG kInvalidParameter = 87;
-constexpr LONG kBadPathname = 161;
-constexpr LONG kMoreData = 234;
-constexpr LONG kNoMoreItems = 259;
-
-class RegistryFunctions : public ::testing::Test {
- protected:
-  void SetUp() override {
-    platform::testing::LoadRegistryFromRegFile(RegistryData("api.reg"));
-    key_.emplace(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Orbel Test");
-    ASSERT_EQ(key_->code(), kSuccess);
-  }
-  void TearDown() override {
-    key_.reset();
-    platform::testing::RestoreDefaultRegistry();
-  }
-  HKEY key() const { return key_->get(); }
-
- private:
-  std::optional<OpenKey> key_;
-};
+class RegistryFunctions : public ApiRegistryTest {};
 
 TEST_F(RegistryFunctions, OpensPathsIgnoringLetterCase) {
   const struct {

@@ -1,5 +1,6 @@
-// Helpers of the registry tests: keys closed by RAII, typed value reads, and the
-// decoded time-zone record.
+// Helpers of the registry tests: the registry's error codes, keys closed by RAII, a
+// fixture over tests/data/registry/api.reg, typed value reads, and the decoded
+// time-zone record.
 #pragma once
 
 #include <array>
@@ -8,9 +9,20 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "platform/Registry.h"
+#include "platform/testing/RegistryTesting.h"
 
 namespace orbel::tests {
+
+inline constexpr platform::LONG kSuccess = 0;
+inline constexpr platform::LONG kFileNotFound = 2;
+inline constexpr platform::LONG kInvalidHandle = 6;
+inline constexpr platform::LONG kInvalidParameter = 87;
+inline constexpr platform::LONG kBadPathname = 161;
+inline constexpr platform::LONG kMoreData = 234;
+inline constexpr platform::LONG kNoMoreItems = 259;
 
 inline constexpr char16_t kTimeZonesPath[] =
     u"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Time Zones";
@@ -39,6 +51,25 @@ class OpenKey {
  private:
   platform::HKEY key_ = nullptr;
   platform::LONG code_ = -1;
+};
+
+// The tree of tests/data/registry/api.reg as the registry, with its key
+// "SOFTWARE\Orbel Test" open; the default registry comes back afterwards.
+class ApiRegistryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::testing::LoadRegistryFromRegFile(RegistryData("api.reg"));
+    key_.emplace(platform::HKEY_LOCAL_MACHINE, u"SOFTWARE\\Orbel Test");
+    ASSERT_EQ(key_->code(), kSuccess);
+  }
+  void TearDown() override {
+    key_.reset();
+    platform::testing::RestoreDefaultRegistry();
+  }
+  platform::HKEY key() const { return key_->get(); }
+
+ private:
+  std::optional<OpenKey> key_;
 };
 
 struct RawValue {

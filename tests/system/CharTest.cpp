@@ -9,12 +9,14 @@
 #include "orbel/system/Char.h"
 #include "orbel/system/Exceptions.h"
 #include "orbel/system/globalization/CharUnicodeInfo.h"
+#include "support/ExpectArgumentError.h"
 
 namespace orbel::system {
 namespace {
 
 using globalization::CharUnicodeInfo;
 using globalization::UnicodeCategory;
+using orbel::testing::ExpectArgumentError;
 
 constexpr char16_t kInvalidUtf32[] =
     u"A valid UTF32 value is between 0x000000 and 0x10ffff, inclusive, and should not include "
@@ -23,22 +25,6 @@ constexpr char16_t kInvalidHigh[] =
     u"A valid high surrogate character is between 0xd800 and 0xdbff, inclusive.";
 constexpr char16_t kInvalidLow[] =
     u"A valid low surrogate character is between 0xdc00 and 0xdfff, inclusive.";
-
-// Runs `call` and checks that it throws E for parameter `param`, and, when `message` is
-// given, that the exception's message starts with it.
-template <class E>
-void ExpectArgumentError(const std::function<void()>& call, const char16_t* param,
-                         const char16_t* message = nullptr) {
-  try {
-    call();
-    ADD_FAILURE() << "no exception";
-  } catch (const E& e) {
-    EXPECT_EQ(e.ParamName(), String(param));
-    if (message != nullptr) {
-      EXPECT_TRUE(e.Message().View().starts_with(message)) << e.what();
-    }
-  }
-}
 
 // Every predicate against the category ranges it stands for, over the whole BMP.
 TEST(CharTest, PredicatesFollowTheCategories) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/ExpectOutOfRange.h"
+#include "support/ExpectArgumentError.h"
 
 #include <array>
 #include <vector>

@@ -7,7 +7,7 @@
 #include <limits>
 #include <type_traits>
 
-#include "system/datetime/FailureOf.h"
+#include "support/FailureOf.h"
 
 namespace orbel::system {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/ExpectOutOfRange.h"
+#include "support/ExpectArgumentError.h"
 
 #include "orbel/system/Exceptions.h"
 

@@ -2,7 +2,7 @@
 
 #include "orbel/system/Object.h"
 #include "orbel/system/TimeZoneInfo.h"
-#include "system/datetime/FailureOf.h"
+#include "support/FailureOf.h"
 
 namespace orbel::system {
 namespace {

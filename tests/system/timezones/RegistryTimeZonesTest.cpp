@@ -8,7 +8,7 @@
 #include "internals/datetime/RegistryTimeZones.h"
 #include "orbel/system/TimeZoneInfo.h"
 #include "platform/testing/RegistryTesting.h"
-#include "system/datetime/FailureOf.h"
+#include "support/FailureOf.h"
 
 namespace orbel::system {
 namespace {

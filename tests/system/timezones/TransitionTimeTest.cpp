@@ -3,7 +3,7 @@
 #include <type_traits>
 
 #include "orbel/system/TimeZoneInfo.h"
-#include "system/datetime/FailureOf.h"
+#include "support/FailureOf.h"
 
 namespace orbel::system {
 namespace {

@@ -7,20 +7,17 @@
 
 namespace orbel::system::text {
 
-using internals::checked::CheckedMultiply;
 using system::detail::ThrowArgumentOutOfRange;
 
 namespace {
 
-// Doubles `capacity` until it reaches `needed`; an overflow gives the largest capacity.
+// Doubles `capacity` until it reaches `needed`; a doubling past the 32-bit range gives
+// the largest capacity.
 int32_t Doubled(int32_t capacity, int64_t needed) {
   int64_t c = std::max(capacity, 1);
   while (c < needed) {
-    try {
-      c = CheckedMultiply<int32_t>(static_cast<int32_t>(c), 2);
-    } catch (const OverflowException&) {
-      return StringBuilder::kMaxCapacity;
-    }
+    c *= 2;  // at most 2^32: no 64-bit overflow
+    if (c > StringBuilder::kMaxCapacity) return StringBuilder::kMaxCapacity;
   }
   return static_cast<int32_t>(c);
 }

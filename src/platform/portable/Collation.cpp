@@ -102,7 +102,6 @@ int Find(const Target& target, DWORD flags, LPCWSTR source, int sourceLength,
   if (findFlag == FIND_ENDSWITH) mode = portable::FindMode::kEndsWith;
   const portable::FindResult found =
       portable::FindWith(collator, mode, source, sourceLength, value, valueLength);
-  if (found.failed) return FailFind(ERROR_INVALID_PARAMETER);
   if (found.position < 0) return FailFind(ERROR_SUCCESS);
   if (foundLength != nullptr) *foundLength = found.length;
   return found.position;

@@ -8,8 +8,9 @@
 // functions supply the last, deciding level, in comparisons and in sort keys.
 #pragma once
 
-#include <cstdint>
 #include <string_view>
+
+#include "platform/portable/CollationSparseLevel.h"
 
 namespace orbel::platform::portable {
 
@@ -18,17 +19,9 @@ extern const std::u16string_view kSpecialWeightRules;
 
 bool IsSpecialWeightChar(char16_t c);
 
-// Orders a and b by their special characters alone: -1, 0 or 1. foldWidth treats the
-// fullwidth and small forms as their ordinary ones.
-int CompareSpecialWeights(std::u16string_view a, std::u16string_view b, bool foldWidth);
-
-// Number of bytes the special characters of s add to a sort key: 0 when s has none.
-int SpecialWeightsKeyLength(std::u16string_view s);
-
-// Writes the SpecialWeightsKeyLength(s) bytes of the special level (a level separator
-// and the weights) to out. Appended to an ICU sort key in place of its terminating
-// zero byte, and followed by a new one, they keep byte order equal to
-// CompareSpecialWeights as the last level.
-void WriteSpecialWeights(std::u16string_view s, bool foldWidth, uint8_t* out);
+// The special characters of s with their positions (units from the start) and
+// weights, as a level that decides last. foldWidth gives the fullwidth and small
+// forms the weights of their ordinary ones.
+LevelEntries SpecialWeights(std::u16string_view s, bool foldWidth);
 
 }  // namespace orbel::platform::portable

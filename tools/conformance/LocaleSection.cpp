@@ -23,6 +23,7 @@ constexpr const char16_t* kLocales[] = {
     u"sr-Latn-RS", u"sr-Cyrl-RS", u"",      u"en",    u"de",      u"zh-Hans", u"zh-Hant",
     u"sr-Latn",    u"pt-PT",      u"en-AU", u"en-IN", u"ro-RO",   u"sk-SK",   u"bg-BG",
     u"hr-HR",      u"lt-LT",      u"et-EE", u"ca-ES", u"es-ES_tradnl", u"de-DE_phoneb",
+    u"ca-ES-valencia",
 };
 
 struct NamedType {

@@ -128,6 +128,8 @@ class Tailorings {
       rules.append(kPhonebookRules);
     }
     rules.append(wordSort ? kSpecialWeightRules : kStringSortRules);
+    // Last, so that the forms take the weights their ordinary forms have in the end.
+    rules.append(FormRules());
     auto it = byRules_.find(rules);
     if (it == byRules_.end()) {
       UErrorCode status = U_ZERO_ERROR;

@@ -41,8 +41,9 @@ struct Collator {
 // The collator for the locale under the comparison flags (bits outside
 // kComparisonFlags are ignored).
 //
-// ICU compares texts whose width and kana forms are folded (CollationText.h); the flags
-// map onto its settings and onto the levels the backend adds:
+// ICU gives the width and kana forms the weights of their ordinary forms
+// (CollationText.h); the flags map onto its settings and onto the levels the backend
+// adds:
 // - NORM_IGNORECASE, LINGUISTIC_IGNORECASE: secondary strength.
 // - NORM_IGNORENONSPACE, LINGUISTIC_IGNOREDIACRITIC: primary strength, with the case
 //   level on unless case is ignored too.

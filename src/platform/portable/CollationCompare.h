@@ -4,6 +4,8 @@
 
 #include <unicode/ucol.h>
 
+#include <cstdint>
+
 #include "platform/portable/CollationCache.h"
 
 namespace orbel::platform::portable {
@@ -14,7 +16,7 @@ namespace detail {
 int CompareAfterIcu(const Collator& c, const char16_t* a, int lengthA, const char16_t* b,
                     int lengthB);
 
-// The whole comparison, for texts that need preparing.
+// The whole comparison, for texts whose symbols are dropped.
 int ComparePrepared(const Collator& c, const char16_t* a, int lengthA, const char16_t* b,
                     int lengthB);
 
@@ -22,25 +24,13 @@ int ComparePrepared(const Collator& c, const char16_t* a, int lengthA, const cha
 int CompareByKeys(const Collator& c, const char16_t* a, int lengthA, const char16_t* b,
                   int lengthB);
 
-// False when ICU may compare text as it is: no symbols to drop and no character at or
-// above U+3000, where the width and kana forms lie.
-inline bool MayNeedPreparing(const Collator& c, const char16_t* text, int length) {
-  if (c.text.ignoreSymbols) return true;
-  for (int i = 0; i < length; ++i) {
-    if (text[i] >= u'\u3000') return true;
-  }
-  return false;
-}
-
 }  // namespace detail
 
 // -1, 0 or 1.
 inline int CompareWith(const Collator& c, const char16_t* a, int lengthA, const char16_t* b,
                        int lengthB) {
   if (c.byKeys) return detail::CompareByKeys(c, a, lengthA, b, lengthB);
-  if (detail::MayNeedPreparing(c, a, lengthA) || detail::MayNeedPreparing(c, b, lengthB)) {
-    return detail::ComparePrepared(c, a, lengthA, b, lengthB);
-  }
+  if (c.text.ignoreSymbols) return detail::ComparePrepared(c, a, lengthA, b, lengthB);
   const UCollationResult result = ucol_strcoll(c.collator, a, lengthA, b, lengthB);
   if (result != UCOL_EQUAL) return static_cast<int>(result);
   return detail::CompareAfterIcu(c, a, lengthA, b, lengthB);

@@ -1,4 +1,4 @@
-// Folding of width and kana forms, dropping of symbols, and the forms level.
+// The tailoring of width and kana forms, dropping of symbols, and the forms level.
 #include "platform/portable/CollationText.h"
 
 #include <unicode/uchar.h>
@@ -49,7 +49,7 @@ class FormsTable {
   std::array<char16_t, 0xF0> folded_;
 };
 
-// The form a character is compared in by ICU.
+// The ordinary form of a character, whose weights the tailoring gives it.
 char32_t Fold(char32_t c) {
   if (c < kIdeographicSpace) return c;
   if (c == kIdeographicSpace) return u' ';
@@ -95,31 +95,55 @@ bool IsIgnoredSymbol(char32_t c) {
   return (U_GET_GC_MASK(static_cast<UChar32>(c)) & kSymbolCategories) != 0;
 }
 
-bool NeedsPreparing(const TextRules& rules, std::u16string_view text) {
-  if (rules.ignoreSymbols) {
-    bool needed = false;
-    ForEachCodePoint(rules, text, [&needed](char32_t c, bool stays) {
-      needed = needed || !stays || Fold(c) != c;
-    });
-    return needed;
+// Appends c to collation rules, quoted unless it is a letter or digit.
+void AppendRuleChar(std::u16string& rules, char32_t c) {
+  const bool plain = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
+                     (c >= u'0' && c <= u'9') || c >= 0x80;
+  if (c == u'\'') {
+    rules += u"''";
+  } else if (plain) {
+    rules += static_cast<char16_t>(c);
+  } else {
+    rules += u'\'';
+    rules += static_cast<char16_t>(c);
+    rules += u'\'';
   }
-  for (const char16_t unit : text) {
-    if (unit >= kIdeographicSpace && Fold(unit) != unit) return true;
-  }
-  return false;
+}
+
+std::u16string_view FormRules() {
+  static const std::u16string rules = [] {
+    std::u16string text;
+    auto add = [&text](char32_t c) {
+      text += u'&';
+      AppendRuleChar(text, Fold(c));
+      text += u'=';
+      AppendRuleChar(text, c);
+    };
+    add(kIdeographicSpace);
+    for (char32_t c = 0x3041; c <= 0x309E; ++c) {
+      if (IsHiragana(c)) add(c);
+    }
+    for (char32_t c = 0xFF01; c <= 0xFFE6; ++c) {
+      if (Fold(c) != c) add(c);
+    }
+    return text;
+  }();
+  return rules;
 }
 
 PreparedText::PreparedText(const TextRules& rules, std::u16string_view text) : view_(text) {
-  if (!NeedsPreparing(rules, text)) return;
+  if (!rules.ignoreSymbols) return;
+  bool drops = false;
+  ForEachCodePoint(rules, text, [&drops](char32_t, bool stays) { drops = drops || !stays; });
+  if (!drops) return;
   buffer_.reserve(text.size());
   ForEachCodePoint(rules, text, [this](char32_t c, bool stays) {
     if (!stays) return;
-    const char32_t folded = Fold(c);
-    if (folded <= 0xFFFF) {
-      buffer_.push_back(static_cast<char16_t>(folded));
+    if (c <= 0xFFFF) {
+      buffer_.push_back(static_cast<char16_t>(c));
     } else {
-      buffer_.push_back(static_cast<char16_t>(U16_LEAD(folded)));
-      buffer_.push_back(static_cast<char16_t>(U16_TRAIL(folded)));
+      buffer_.push_back(static_cast<char16_t>(U16_LEAD(c)));
+      buffer_.push_back(static_cast<char16_t>(U16_TRAIL(c)));
     }
   });
   view_ = buffer_;
@@ -128,6 +152,10 @@ PreparedText::PreparedText(const TextRules& rules, std::u16string_view text) : v
 LevelEntries FormClasses(const TextRules& rules, std::u16string_view text) {
   LevelEntries entries;
   if (rules.forms == 0) return entries;
+  // Most text has no form to mark: every marked character lies at or above U+3000.
+  bool marked = false;
+  for (const char16_t unit : text) marked |= unit >= kIdeographicSpace;
+  if (!marked) return entries;
   uint32_t position = 0;
   ForEachCodePoint(rules, text, [&](char32_t c, bool stays) {
     if (!stays) return;

@@ -5,11 +5,12 @@
 // ("Ａ" > "A") and hiragana from katakana ("あ" > "ア" > halfwidth "ｱ") under every
 // flag except NORM_IGNOREWIDTH and NORM_IGNOREKANATYPE, in every locale; ICU keeps
 // these differences on its tertiary level (which ignoring case drops), and in some
-// locales (Japanese) not even there. So ICU compares the texts with the fullwidth
-// and halfwidth forms folded to their ordinary ones and hiragana folded to katakana,
-// and a level of its own after ICU's tells the forms apart unless the flags say
-// otherwise. NORM_IGNORESYMBOLS drops spaces, punctuation and symbols from the texts
-// before ICU sees them (combining marks that follow them stay and count).
+// locales (Japanese) not even there. So the collators are tailored to give the
+// fullwidth and halfwidth forms the weights of their ordinary ones and hiragana the
+// weights of katakana, and a level of the backend's own after ICU's tells the forms
+// apart unless the flags say otherwise. NORM_IGNORESYMBOLS drops spaces, punctuation
+// and symbols from the texts before ICU sees them (combining marks that follow them
+// stay and count).
 #pragma once
 
 #include <cstdint>
@@ -35,11 +36,11 @@ struct TextRules {
 // punctuation and symbols.
 bool IsIgnoredSymbol(char32_t c);
 
-// Whether text needs preparing before ICU sees it: it has characters to fold, or
-// symbols to drop.
-bool NeedsPreparing(const TextRules& rules, std::u16string_view text);
+// ICU tailoring rules that give every fullwidth and halfwidth form, and every
+// hiragana, the weights of its ordinary form (of katakana for hiragana).
+std::u16string_view FormRules();
 
-// The text ICU compares: symbols dropped when rules ask for it, forms folded.
+// The text ICU compares: symbols dropped when rules ask for it.
 class PreparedText {
  public:
   PreparedText(const TextRules& rules, std::u16string_view text);

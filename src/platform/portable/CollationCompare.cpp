@@ -1,6 +1,8 @@
 // The levels after ICU's, in comparisons and in sort keys.
 #include "platform/portable/CollationCompare.h"
 
+#include <unicode/utf16.h>
+
 #include <algorithm>
 #include <cstring>
 #include <string_view>
@@ -17,8 +19,34 @@ std::u16string_view View(const char16_t* text, int length) {
   return std::u16string_view(text, static_cast<size_t>(length));
 }
 
+// Whether code point text[begin, end) takes a position in the special level: every
+// character that counts in the comparison does, a completely ignorable one (U+0000,
+// an accent when accents are ignored) does not, so that "a\u0000-b" equals "a-b".
+bool TakesPosition(const Collator& c, const char16_t* text, int begin, int end) {
+  const char16_t unit = text[begin];
+  if (unit > u' ' && unit < u'\u007F') return true;  // ASCII letters, digits, punctuation
+  return ucol_strcoll(c.collator, text + begin, end - begin, u"", 0) != UCOL_EQUAL;
+}
+
+// The hyphens and apostrophes of word sort with their weights and positions.
 LevelEntries SpecialLevel(const Collator& c, std::u16string_view text) {
-  return c.specialWeights ? SpecialWeights(text, c.foldWidth) : LevelEntries{};
+  LevelEntries entries;
+  if (!c.specialWeights) return entries;
+  const char16_t* units = text.data();
+  const int length = static_cast<int>(text.size());
+  if (std::none_of(text.begin(), text.end(), IsSpecialWeightChar)) return entries;
+  uint32_t position = 0;
+  for (int i = 0; i < length;) {
+    const int begin = i;
+    U16_FWD_1(units, i, length);
+    uint8_t weight = 0;
+    if (SpecialWeightOf(units[begin], c.foldWidth, weight)) {
+      entries.push_back({position++, weight});
+    } else if (TakesPosition(c, units, begin, i)) {
+      ++position;
+    }
+  }
+  return entries;
 }
 
 void WriteLevel(const LevelEntries& entries, uint8_t*& out) {

@@ -78,11 +78,10 @@ class Search {
     return CompareWith(c_, source_ + begin, end - begin, value_, valueLength_) == 0;
   }
 
-  // The shortest section that starts with significant code point k and equals the
-  // value: its end, or -1. Sections end after a significant code point: ignorable ones
-  // that follow change nothing.
-  int ShortestEnd(int k) const {
-    const int begin = points_.begins[k];
+  // The shortest section that begins at begin, at or before significant code point k
+  // with only ignorable ones between, and equals the value: its end, or -1. Sections
+  // end after a significant code point: ignorable ones that follow change nothing.
+  int ShortestEnd(int begin, int k) const {
     int significant = 0;
     for (int e = k; e < points_.Count(); ++e) {
       if (!points_.significant[e]) continue;
@@ -100,16 +99,25 @@ class Search {
     return i;
   }
 
-  FindResult FromStart(bool anchored) const {
+  FindResult FromStart() const {
     for (int k = 0; k < points_.Count(); ++k) {
       if (!points_.significant[k]) continue;
-      const int end = ShortestEnd(k);
-      if (end >= 0) {
-        // A match takes in the ignorable code points in front of it.
-        const int begin = points_.begins[IgnorableRunStart(k)];
-        return Matches(begin, end) ? Found(begin, end) : Found(points_.begins[k], end);
-      }
-      if (anchored) break;  // only the first significant code point may start the match
+      const int end = ShortestEnd(points_.begins[k], k);
+      if (end < 0) continue;
+      // A match takes in the ignorable code points in front of it, where they change
+      // nothing (they may: the special weights of word sort count positions).
+      const int begin = points_.begins[IgnorableRunStart(k)];
+      return Matches(begin, end) ? Found(begin, end) : Found(points_.begins[k], end);
+    }
+    return FindResult{};
+  }
+
+  // Sections that begin with the source, the shortest first.
+  FindResult StartsWith() const {
+    for (int k = 0; k < points_.Count(); ++k) {
+      if (!points_.significant[k]) continue;
+      const int end = ShortestEnd(0, k);
+      return end < 0 ? FindResult{} : Found(0, end);
     }
     return FindResult{};
   }
@@ -117,7 +125,7 @@ class Search {
   FindResult FromEnd() const {
     for (int k = points_.Count() - 1; k >= 0; --k) {
       if (!points_.significant[k]) continue;
-      const int end = ShortestEnd(k);
+      const int end = ShortestEnd(points_.begins[k], k);
       if (end >= 0) return Found(points_.begins[k], end);
     }
     return FindResult{};
@@ -154,9 +162,9 @@ FindResult FindWith(const Collator& c, FindMode mode, const char16_t* source, in
   const Search search(c, source, sourceLength, value, valueLength);
   switch (mode) {
     case FindMode::kFromStart:
-      return search.FromStart(false);
+      return search.FromStart();
     case FindMode::kStartsWith:
-      return search.FromStart(true);
+      return search.StartsWith();
     case FindMode::kFromEnd:
       return search.FromEnd();
     case FindMode::kEndsWith:

@@ -2,7 +2,6 @@
 #include "platform/portable/CollationSpecialWeights.h"
 
 #include <array>
-#include <cstdint>
 
 namespace orbel::platform::portable {
 namespace {
@@ -49,14 +48,11 @@ const std::u16string_view kSpecialWeightRules =
 
 bool IsSpecialWeightChar(char16_t c) { return FindSpecial(c) != nullptr; }
 
-LevelEntries SpecialWeights(std::u16string_view s, bool foldWidth) {
-  LevelEntries entries;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (const SpecialChar* special = FindSpecial(s[i])) {
-      entries.push_back({static_cast<uint32_t>(i), foldWidth ? special->foldedWeight : special->weight});
-    }
-  }
-  return entries;
+bool SpecialWeightOf(char16_t c, bool foldWidth, uint8_t& weight) {
+  const SpecialChar* special = FindSpecial(c);
+  if (special == nullptr) return false;
+  weight = foldWidth ? special->foldedWeight : special->weight;
+  return true;
 }
 
 }  // namespace orbel::platform::portable

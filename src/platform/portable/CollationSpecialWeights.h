@@ -4,13 +4,12 @@
 // apostrophes ("co-op", "can't") do not take part in the alphabetic comparison; they
 // only decide between strings that are otherwise equal, after case: "coop" < "co-op",
 // and a string whose first such character comes earlier is the greater one ("co-op" >
-// "coo-p"). The collator is tailored to ignore these characters completely, and these
-// functions supply the last, deciding level, in comparisons and in sort keys.
+// "coo-p"). The collator is tailored to ignore these characters completely, and the
+// comparison adds their weights as the last, deciding level (CollationCompare.h).
 #pragma once
 
+#include <cstdint>
 #include <string_view>
-
-#include "platform/portable/CollationSparseLevel.h"
 
 namespace orbel::platform::portable {
 
@@ -19,9 +18,8 @@ extern const std::u16string_view kSpecialWeightRules;
 
 bool IsSpecialWeightChar(char16_t c);
 
-// The special characters of s with their positions (units from the start) and
-// weights, as a level that decides last. foldWidth gives the fullwidth and small
-// forms the weights of their ordinary ones.
-LevelEntries SpecialWeights(std::u16string_view s, bool foldWidth);
+// The special character c's weight (foldWidth gives the fullwidth and small forms
+// the weights of their ordinary ones); false when c is not one.
+bool SpecialWeightOf(char16_t c, bool foldWidth, uint8_t& weight);
 
 }  // namespace orbel::platform::portable

@@ -103,6 +103,8 @@ const CompareCase kOrderCases[] = {
     {u"en-US", 0, u"a\u2010b", u"ab", CSTR_GREATER_THAN},  // HYPHEN
     {u"en-US", 0, u"a\u2019b", u"ab", CSTR_LESS_THAN},     // RIGHT SINGLE QUOTATION MARK
     {u"en-US", 0, u"a-b", u"a!b", CSTR_GREATER_THAN},
+    {u"en-US", NORM_IGNORENONSPACE, u"a\u0301-b", u"a-b", CSTR_EQUAL},  // ignored: no position
+    {u"en-US", 0, u"a\u0301-b", u"a-b", CSTR_GREATER_THAN},
     {u"en-US", SORT_STRINGSORT, u"a-b", u"a!b", CSTR_LESS_THAN},
     {u"en-US", SORT_STRINGSORT, u"a-b", u"ab", CSTR_LESS_THAN},
     // String sort: apostrophes, then hyphens and dashes, before every other symbol.

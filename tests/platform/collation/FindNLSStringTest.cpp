@@ -73,6 +73,10 @@ const FindCase kFindCases[] = {
     {FIND_FROMSTART | NORM_IGNORENONSPACE, u"x\u0301e", u"e", 1, 2},
     {FIND_FROMEND | NORM_IGNORENONSPACE, u"x\u0301e\u0301", u"e", 2, 1},
     {FIND_FROMEND | NORM_IGNORESYMBOLS, u"x!!e!!", u"e", 3, 1},
+    // An anchored match begins at the start, also before ignored accents (this once
+    // reported a match at 2).
+    {FIND_STARTSWITH | NORM_IGNORENONSPACE, u"\u0301\u0301\u2010\u2010\u2010\u2010",
+     u"\u2010\u2010\u2010", 0, 5},
     {FIND_FROMEND | NORM_IGNORESYMBOLS, u"x-abc-y", u"abc", 2, 3},
     {FIND_ENDSWITH | NORM_IGNORESYMBOLS, u"x-abc", u"abc", 2, 3},
     {FIND_ENDSWITH | NORM_IGNORESYMBOLS, u"x-abc-", u"abc", 2, 4, Differs::kOnWine,

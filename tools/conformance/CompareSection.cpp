@@ -18,21 +18,6 @@ namespace {
 
 using namespace orbel::platform;
 
-std::string Hex(DWORD value) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "0x%X", static_cast<unsigned>(value));
-  return buffer;
-}
-
-std::string Q(std::initializer_list<std::string> parts) {
-  std::string out;
-  for (const std::string& part : parts) {
-    if (!out.empty()) out += ' ';
-    out += part;
-  }
-  return out;
-}
-
 std::string Text(const char16_t* text) { return text == nullptr ? "(null)" : Escape(text); }
 
 std::string Locale(const char16_t* name) { return name[0] == u'\0' ? "INV" : Escape(name); }

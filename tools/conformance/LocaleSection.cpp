@@ -101,21 +101,6 @@ std::string Counted(int n) {
 
 std::string Narrow(std::u16string_view s) { return s.empty() ? "INV" : Escape(s); }
 
-std::string Hex(DWORD value) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "0x%X", static_cast<unsigned>(value));
-  return buffer;
-}
-
-std::string Q(std::initializer_list<std::string> parts) {
-  std::string q;
-  for (const std::string& part : parts) {
-    if (!q.empty()) q += ' ';
-    q += part;
-  }
-  return q;
-}
-
 // Collected enumeration results, one list per thread of enumeration.
 thread_local std::string collected;
 

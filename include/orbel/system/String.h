@@ -29,8 +29,15 @@
 
 namespace orbel::system {
 
+class String;
+
 namespace detail {
 class TextArgument;
+// UTF-16 text other than a String that converts to std::u16string_view (u"...",
+// std::u16string, std::u16string_view).
+template <class Text>
+concept OtherUtf16Text =
+    !std::is_same_v<Text, String> && std::is_convertible_v<const Text&, std::u16string_view>;
 }  // namespace detail
 
 // Immutable UTF-16 text with shared storage: copies and slices share one buffer.
@@ -143,13 +150,11 @@ class String {
   // a + b: the concatenation of a String and a String or other UTF-16 text (u"...",
   // std::u16string, std::u16string_view); an absent String counts as empty. Always
   // present. (String + String is declared after the class.)
-  template <class Text>
-    requires(!std::is_same_v<Text, String> && std::is_convertible_v<const Text&, std::u16string_view>)
+  template <detail::OtherUtf16Text Text>
   friend String operator+(const String& a, const Text& b) {
     return Concat({a.View(), std::u16string_view(b)});
   }
-  template <class Text>
-    requires(!std::is_same_v<Text, String> && std::is_convertible_v<const Text&, std::u16string_view>)
+  template <detail::OtherUtf16Text Text>
   friend String operator+(const Text& a, const String& b) {
     return Concat({std::u16string_view(a), b.View()});
   }
@@ -181,9 +186,10 @@ class String {
   // startIndex (searching backwards from startIndex), or -1; the shorter forms search
   // from the last unit, to the start. An empty string value is found at startIndex.
   // On the empty string the char forms give -1 whatever the index, and the string
-  // forms give -1 (0 for an empty value) for startIndex -1 or 0. Otherwise throws ArgumentOutOfRangeException ("startIndex") unless 0 <= startIndex < Length()
-  // (a string value also accepts Length()), ("count") when count < 0 or the range
-  // starts before index 0, and ArgumentNullException ("value") for an absent value.
+  // forms give -1 (0 for an empty value) for startIndex -1 or 0. Otherwise throws
+  // ArgumentOutOfRangeException ("startIndex") unless 0 <= startIndex < Length() (a
+  // string value also accepts Length()), ("count") when count < 0 or the range starts
+  // before index 0, and ArgumentNullException ("value") for an absent value.
   int32_t LastIndexOf(char16_t value) const noexcept;
   int32_t LastIndexOf(char16_t value, int32_t startIndex) const;
   int32_t LastIndexOf(char16_t value, int32_t startIndex, int32_t count) const;
@@ -266,9 +272,8 @@ class TextArgument {
   TextArgument(const char16_t* text) noexcept  // NOLINT(google-explicit-constructor)
       : view_(text != nullptr ? std::u16string_view(text) : std::u16string_view()),
         absent_(text == nullptr) {}
-  template <class Text>
-    requires(!std::is_same_v<Text, String> && !std::is_convertible_v<const Text&, const char16_t*> &&
-             std::is_convertible_v<const Text&, std::u16string_view>)
+  template <OtherUtf16Text Text>
+    requires(!std::is_convertible_v<const Text&, const char16_t*>)
   TextArgument(const Text& text) noexcept  // NOLINT(google-explicit-constructor)
       : view_(text) {}
 

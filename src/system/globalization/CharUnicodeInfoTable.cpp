@@ -164,29 +164,15 @@ struct DecodedTable {
       std::uint8_t category;
     };
     std::vector<Range> runs;
-    {
-      const Loader load("category ranges");
-      ranges = {load.U32(p_), p_};
-      char32_t previousLast = 0;
-      for (std::uint32_t i = 0; i < ranges.count; ++i) {
-        const char32_t first = load.CodePoint(p_), last = load.CodePoint(p_);
-        load.Ascending(i, previousLast, first);
-        if (last < first) load.Fail();
-        runs.push_back({first, last, load.Category(p_)});
-        previousLast = last;
-      }
-    }
-    {
-      const Loader load("single categories");
-      singles = {load.U32(p_), p_};
-      char32_t previous = 0;
-      for (std::uint32_t i = 0; i < singles.count; ++i) {
-        const char32_t c = load.CodePoint(p_);
-        load.Ascending(i, previous, c);
-        category[c] = load.Category(p_);
-        previous = c;
-      }
-    }
+    ranges = LoadSection("category ranges", [&](const Loader& load, char32_t first) {
+      const char32_t last = load.CodePoint(p_);
+      // Ranges are well formed and do not overlap.
+      if (last < first || (!runs.empty() && first <= runs.back().last)) load.Fail();
+      runs.push_back({first, last, load.Category(p_)});
+    });
+    singles = LoadSection("single categories", [&](const Loader& load, char32_t c) {
+      category[c] = load.Category(p_);
+    });
     for (const Range& run : runs) {
       std::fill(category.begin() + run.first, category.begin() + run.last + 1, run.category);
     }
@@ -202,52 +188,45 @@ struct DecodedTable {
   void LoadNumericValues(std::vector<std::uint8_t>& number) {
     std::fill(number.begin(), number.end(), 0);
     ValueNumbers<double> distinct(-1.0);
-    {
-      const Loader load("numeric values");
-      numeric = {load.U32(p_), p_};
-      char32_t previous = 0;
-      for (std::uint32_t i = 0; i < numeric.count; ++i) {
-        const char32_t c = load.CodePoint(p_);
-        load.Ascending(i, previous, c);
-        number[c] = distinct.NumberOf(load.Double(p_), "numeric values");
-        previous = c;
-      }
-      for (char32_t c = U'0'; c <= U'9'; ++c) {
-        number[c] = distinct.NumberOf(static_cast<double>(c - U'0'), "numeric values");
-      }
+    numeric = LoadSection("numeric values", [&](const Loader& load, char32_t c) {
+      number[c] = distinct.NumberOf(load.Double(p_), "numeric values");
+    });
+    for (char32_t c = U'0'; c <= U'9'; ++c) {
+      number[c] = distinct.NumberOf(static_cast<double>(c - U'0'), "numeric values");
     }
-    {
-      // Checked and skipped: no lookup reads the digit values.
-      const Loader load("digit values");
-      digits = {load.U32(p_), p_};
-      char32_t previous = 0;
-      for (std::uint32_t i = 0; i < digits.count; ++i) {
-        const char32_t c = load.CodePoint(p_);
-        load.Ascending(i, previous, c);
-        load.Byte(p_);
-        load.Byte(p_);
-        previous = c;
-      }
-    }
+    // Checked and skipped: no lookup reads the digit values.
+    digits = LoadSection("digit values", [&](const Loader& load, char32_t) {
+      load.Byte(p_);
+      load.Byte(p_);
+    });
     numericValues = std::move(distinct.Values());
     BuildTrie(numericNumbers, number, 0, "numeric values");
   }
 
-  // Reads a mapping section of (code point, `targets` code points) entries.
-  template <class Store>
-  Section LoadMappings(const char* name, int targets, Store store) {
+  // Reads a section whose entries start with a code point, in ascending order;
+  // `entry(load, c)` reads the rest of the entry of c.
+  template <class Entry>
+  Section LoadSection(const char* name, Entry entry) {
     const Loader load(name);
     const Section section{load.U32(p_), p_};
     char32_t previous = 0;
     for (std::uint32_t i = 0; i < section.count; ++i) {
       const char32_t c = load.CodePoint(p_);
       load.Ascending(i, previous, c);
-      char32_t mapped[2] = {};
-      for (int t = 0; t < targets; ++t) mapped[t] = load.CodePoint(p_);
-      store(c, mapped[0], mapped[1]);
+      entry(load, c);
       previous = c;
     }
     return section;
+  }
+
+  // Reads a mapping section of (code point, `targets` code points) entries.
+  template <class Store>
+  Section LoadMappings(const char* name, int targets, Store store) {
+    return LoadSection(name, [&](const Loader& load, char32_t c) {
+      char32_t mapped[2] = {};
+      for (int t = 0; t < targets; ++t) mapped[t] = load.CodePoint(p_);
+      store(c, mapped[0], mapped[1]);
+    });
   }
 
   // Sections 6 to 8. Uppercase and titlecase come from section 7, else from section 8;

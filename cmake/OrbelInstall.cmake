@@ -6,10 +6,8 @@ include(CMakePackageConfigHelpers)
 set(ORBEL_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/orbel" CACHE STRING
   "Install folder of orbel's CMake package files, relative to the prefix")
 
-# The platform layer is a separate static library that orbel links publicly, so it is
-# installed and exported with it (as orbel::platform, the name of its alias here).
-set_target_properties(orbel_platform PROPERTIES EXPORT_NAME platform)
-install(TARGETS orbel orbel_platform
+# The layers are object libraries combined into orbel: one library file is installed.
+install(TARGETS orbel
   EXPORT orbelTargets
   ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}"
   LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}"

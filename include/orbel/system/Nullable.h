@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "orbel/Export.h"
 #include "orbel/system/String.h"
 #include "orbel/system/ValueType.h"
 
@@ -13,7 +14,7 @@ namespace orbel::system {
 // ValueType.h). The comparisons use T's rules: two empty ones are equal, an empty
 // one is less than any present one, and an empty one hashes to 0.
 template <class T>
-class Nullable {
+class ORBEL_TEMPLATE_API Nullable {
  public:
   Nullable() = default;
   explicit Nullable(T value) : hasValue_(true), value_(std::move(value)) {}

@@ -3,13 +3,14 @@
 
 #include <cstdint>
 
+#include "orbel/Export.h"
 #include "orbel/system/Object.h"
 #include "orbel/system/String.h"
 
 namespace orbel::system::text {
 
 // Equality and hash go by the code page alone; the names are descriptive only.
-class EncodingInfo : public OrbelObject {
+class ORBEL_API EncodingInfo : public OrbelObject {
  public:
   explicit EncodingInfo(int32_t codePage, String name = String(u""), String displayName = String(u""))
       : codePage_(codePage), name_(std::move(name)), displayName_(std::move(displayName)) {}

@@ -12,8 +12,14 @@
 #include <string_view>
 
 #include "orbel/system/Ref.h"
+#include "orbel/system/StringComparison.h"
+#include "orbel/system/globalization/CompareOptions.h"
 
 namespace orbel::system {
+
+namespace globalization {
+class CultureInfo;
+}  // namespace globalization
 
 // Immutable UTF-16 text with shared storage: copies and slices share one buffer.
 //
@@ -100,6 +106,50 @@ class String {
   // Copies the units before the first U+0000, at most maxLength of them; a null
   // pointer gives the absent string.
   static String FromZeroTerminated(const char16_t* value, int32_t maxLength);
+
+  // ----- Culture-aware comparison and search (StringComparison.cpp) -----
+  //
+  //   String::Compare(u"apple", u"Banana", StringComparison::CurrentCulture);  // -1
+  //   String::Compare(u"apple", u"Banana", StringComparison::Ordinal);         // 1
+  //   String::Equals(u"Stra\u00DFe", u"STRA\u00DFE", StringComparison::OrdinalIgnoreCase);
+  //
+  // CurrentCulture* use the calling thread's current culture, InvariantCulture* and the
+  // ordinal types the invariant culture; the IgnoreCase types ignore case. Results of
+  // Compare are negative, 0 or positive.
+
+  // Compares strA[indexA, indexA + length) with strB[indexB, indexB + length), each
+  // cut short at the end of its string, under culture's CompareInfo and options.
+  // Throws ArgumentNullException ("culture"), then what CompareInfo::Compare throws
+  // for the ranges and options ("offset1", "offset2", "value", "options").
+  static int32_t Compare(const String& strA, int32_t indexA, const String& strB, int32_t indexB,
+                         int32_t length, const Ref<globalization::CultureInfo>& culture,
+                         globalization::CompareOptions options);
+  // The same with the culture and options of comparisonType. Throws
+  // ArgumentOutOfRangeException ("comparisonType") for a value outside the six.
+  static int32_t Compare(const String& strA, int32_t indexA, const String& strB, int32_t indexB,
+                         int32_t length, StringComparison comparisonType);
+  // Compares the whole strings ("ab" sorts before "abc" under every type); the absent
+  // string sorts before every other. Throws ArgumentOutOfRangeException
+  // ("comparisonType") for a value outside the six.
+  static int32_t Compare(const String& strA, const String& strB, StringComparison comparisonType);
+  // Whether the whole strings are equal under comparisonType; an absent string equals
+  // only itself. Throws ArgumentOutOfRangeException ("comparison") for a bad type.
+  static bool Equals(const String& a, const String& b, StringComparison comparisonType);
+  // The position of value in source[startIndex, startIndex + count), or -1; 0 for an
+  // empty value, without looking at the range. Throws ArgumentNullException
+  // ("value"), ArgumentOutOfRangeException ("index" unless 0 <= startIndex < source
+  // length, "count" for a count past the end, "comparisonType").
+  static int32_t IndexOf(const String& source, const String& value, int32_t startIndex,
+                         int32_t count, StringComparison comparisonType);
+  // The same over the whole source.
+  static int32_t IndexOf(const String& source, const String& value,
+                         StringComparison comparisonType);
+  // Whether s starts with value. Throws ArgumentNullException ("value"),
+  // ArgumentOutOfRangeException ("comparisonType"), and for the culture types
+  // ArgumentNullException ("source") when s is absent.
+  static bool StartsWith(const String& s, const String& value, StringComparison comparisonType);
+  // Under the current culture.
+  static bool StartsWith(const String& s, const String& value);
 
   // Composite formatting: "{0,-8:X4}" items filled from `args` (integers, String,
   // UTF-16 and UTF-8 text, objects). Throws FormatException for a malformed format.

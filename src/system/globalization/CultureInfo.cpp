@@ -2,34 +2,21 @@
 
 #include <memory>
 #include <ostream>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "internals/checked/Checked.h"
 #include "internals/locale/LocaleData.h"
-#include "internals/locale/PerThread.h"
 #include "orbel/system/globalization/CompareInfo.h"
 #include "orbel/system/globalization/CultureNotFoundException.h"
 #include "orbel/system/globalization/TextInfo.h"
 #include "system/globalization/CultureFormats.h"
+#include "system/globalization/ThreadCultures.h"
 
 namespace orbel::system::globalization {
 namespace {
 
 using internals::locale::LocaleData;
-
-// Each thread's cultures. Deleted when the thread ends.
-struct CultureThreadState {
-  Ref<CultureInfo> invariant;
-  Ref<CultureInfo> current;
-  // Cultures by lower-cased name, as GetCultureInfo stores them.
-  std::unordered_map<String, Ref<CultureInfo>> byName;
-};
-
-CultureThreadState& ThreadCultures() {
-  return internals::locale::PerThread<CultureThreadState>::Get();
-}
 
 String LowerInvariant(const String& name) {
   return CultureInfo::InvariantCulture()->TextInfo()->ToLower(name);

@@ -133,6 +133,9 @@ class ORBEL_API CultureInfo : public Object, public ICloneable, public IFormatPr
   mutable Ref<globalization::CompareInfo> compareInfo_;
   // Handed to the DateTimeFormatInfo it creates.
   mutable Ref<globalization::Calendar> calendar_;
+
+  // The string operations reach the members without copying references.
+  friend struct CultureInfoAccess;
 };
 
 // Sets the calling thread's current culture for the scope's lifetime and then

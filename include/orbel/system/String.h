@@ -156,7 +156,15 @@ class String {
   // Compares the whole strings ("ab" sorts before "abc" under every type); the absent
   // string sorts before every other. Throws ArgumentOutOfRangeException
   // ("comparisonType") for a value outside the six.
-  static int32_t Compare(const String& strA, const String& strB, StringComparison comparisonType);
+  static int32_t Compare(const String& strA, const String& strB, StringComparison comparisonType) {
+    if (comparisonType != StringComparison::Ordinal) {
+      return CompareWholeStrings(strA, strB, comparisonType);
+    }
+    // Ordinal comparison is a plain comparison of the units, here inline.
+    if (strA.IsNull() || strB.IsNull()) return int32_t{strB.IsNull()} - int32_t{strA.IsNull()};
+    const int order = strA.View().compare(strB.View());
+    return (order > 0) - (order < 0);
+  }
   // Whether the whole strings are equal under comparisonType; an absent string equals
   // only itself. Throws ArgumentOutOfRangeException ("comparison") for a bad type.
   static bool Equals(const String& a, const String& b, StringComparison comparisonType);
@@ -301,6 +309,9 @@ class String {
 
  private:
   static String Allocate(std::size_t capacity);
+  // Compare(strA, strB, comparisonType) for the types other than Ordinal.
+  static int32_t CompareWholeStrings(const String& strA, const String& strB,
+                                     StringComparison comparisonType);
 
   std::shared_ptr<const char16_t[]> storage_;
   const char16_t* data_ = nullptr;

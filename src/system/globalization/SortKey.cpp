@@ -12,7 +12,15 @@ std::size_t SortKey::toHash() const {
 }
 
 std::vector<uint8_t> SortKey::KeyData() const {
-  return keyData_.GetOr([this] { return locale_->GetSortKey(source_.View(), options_); });
+  if (keyState_.load(std::memory_order_acquire) == kReady) return keyData_;
+  // Threads that race here compute equal keys; the first to claim the slot keeps its.
+  std::vector<uint8_t> key = locale_->GetSortKey(source_.View(), options_);
+  int expected = kEmpty;
+  if (keyState_.compare_exchange_strong(expected, kFilling, std::memory_order_acquire)) {
+    keyData_ = key;
+    keyState_.store(kReady, std::memory_order_release);
+  }
+  return key;
 }
 
 }  // namespace orbel::system::globalization

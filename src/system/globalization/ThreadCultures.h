@@ -2,7 +2,9 @@
 // casing for the string and character operations, which run on every comparison.
 #pragma once
 
+#include <typeinfo>
 #include <unordered_map>
+#include <utility>
 
 #include "internals/locale/PerThread.h"
 #include "orbel/system/String.h"
@@ -13,11 +15,22 @@
 namespace orbel::system::globalization {
 
 // Each thread's cultures. Deleted when the thread ends.
-struct CultureThreadState {
+class CultureThreadState {
+ public:
   Ref<CultureInfo> invariant;
-  Ref<CultureInfo> current;
   // Cultures by lower-cased name, as GetCultureInfo stores them.
   std::unordered_map<String, Ref<CultureInfo>> byName;
+
+  const Ref<CultureInfo>& Current() const { return current_; }
+  // Replaces the current culture (null: none yet) and returns the one it replaced.
+  Ref<CultureInfo> ExchangeCurrent(Ref<CultureInfo> culture);
+  // The current culture's locale data when the culture is of class CultureInfo
+  // itself, whose comparer and casing are then those of this record; else null.
+  const internals::locale::LocaleData* CurrentPlainLocale() const { return currentPlainLocale_; }
+
+ private:
+  Ref<CultureInfo> current_;
+  const internals::locale::LocaleData* currentPlainLocale_ = nullptr;
 };
 
 inline CultureThreadState& ThreadCultures() {
@@ -32,8 +45,8 @@ struct CultureInfoAccess {
   // thread does not replace it.
   static const CultureInfo& Current() {
     CultureThreadState& state = ThreadCultures();
-    if (state.current == nullptr) CultureInfo::CurrentCulture();
-    return *state.current;
+    if (state.Current() == nullptr) CultureInfo::CurrentCulture();
+    return *state.Current();
   }
   static const CultureInfo& Invariant() {
     CultureThreadState& state = ThreadCultures();
@@ -41,26 +54,37 @@ struct CultureInfoAccess {
     return *state.invariant;
   }
 
-  // f(culture's CompareInfo).
+  // f(culture's CompareInfo, exact): exact when the comparer is of class CompareInfo
+  // itself, as CultureInfo makes it (its virtual operations are then its own).
   template <class F>
   static auto WithCompareInfo(const CultureInfo& culture, F&& f) {
-    if (typeid(culture) == typeid(CultureInfo)) {
+    if (IsExactlyCultureInfo(culture)) {
       if (culture.compareInfo_ == nullptr) culture.CompareInfo();
-      return f(static_cast<const globalization::CompareInfo&>(*culture.compareInfo_));
+      return f(std::as_const(*culture.compareInfo_), true);
     }
-    const Ref<globalization::CompareInfo> compare = culture.CompareInfo();
-    return f(static_cast<const globalization::CompareInfo&>(*compare));
+    const Ref<CompareInfo> compare = culture.CompareInfo();
+    return f(std::as_const(*compare), false);
   }
 
   // f(culture's TextInfo).
   template <class F>
   static auto WithTextInfo(const CultureInfo& culture, F&& f) {
-    if (typeid(culture) == typeid(CultureInfo)) {
+    if (IsExactlyCultureInfo(culture)) {
       if (culture.textInfo_ == nullptr) culture.TextInfo();
-      return f(static_cast<const globalization::TextInfo&>(*culture.textInfo_));
+      return f(std::as_const(*culture.textInfo_));
     }
-    const Ref<globalization::TextInfo> text = culture.TextInfo();
-    return f(static_cast<const globalization::TextInfo&>(*text));
+    const Ref<TextInfo> text = culture.TextInfo();
+    return f(std::as_const(*text));
+  }
+
+  // Asked once per object: the dynamic class does not change.
+  static bool IsExactlyCultureInfo(const CultureInfo& culture) {
+    int8_t exact = culture.exactClass_.load(std::memory_order_relaxed);
+    if (exact < 0) {
+      exact = typeid(culture) == typeid(CultureInfo) ? 1 : 0;
+      culture.exactClass_.store(exact, std::memory_order_relaxed);
+    }
+    return exact == 1;
   }
 };
 

@@ -141,6 +141,9 @@ class ORBEL_API CompareInfo : public OrbelObject {
   virtual String Name() const { return name_; }
   virtual int32_t LCID() const { return lcid_; }
 
+  // The locale data the comparer asks, for the library's string operations.
+  const Ref<internals::locale::LocaleData>& Locale() const { return locale_; }
+
  private:
   int32_t Find(bool fromEnd, const String& source, const String& value, int32_t startIndex,
                int32_t count, CompareOptions options) const;

@@ -1,6 +1,7 @@
 // A string with its comparison options and the sort key bytes made from them.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -9,7 +10,6 @@
 #include "orbel/system/Object.h"
 #include "orbel/system/Ref.h"
 #include "orbel/system/String.h"
-#include "orbel/system/detail/OnceValue.h"
 #include "orbel/system/globalization/CompareOptions.h"
 
 namespace orbel::internals::locale {
@@ -39,7 +39,11 @@ class ORBEL_API SortKey : public OrbelObject {
   Ref<internals::locale::LocaleData> locale_;
   String source_;
   CompareOptions options_;
-  detail::OnceValue<std::vector<uint8_t>> keyData_;
+  // The key bytes, written once by the first KeyData() call that claims them
+  // (kFilling) and read by every call after that finds them ready.
+  enum : int { kEmpty, kFilling, kReady };
+  mutable std::atomic<int> keyState_{kEmpty};
+  mutable std::vector<uint8_t> keyData_;
 };
 
 }  // namespace orbel::system::globalization

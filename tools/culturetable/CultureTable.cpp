@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ConformanceLocales.h"
 #include "internals/locale/LocaleData.h"
 #include "orbel/system/Exception.h"
 #include "orbel/system/globalization/CompareInfo.h"
@@ -17,19 +18,6 @@ namespace {
 using orbel::system::Ref;
 using orbel::system::String;
 using orbel::system::globalization::CultureInfo;
-
-// The cultures of tools/conformance/LocaleSection.cpp.
-constexpr const char16_t* kCultures[] = {
-    u"en-US",      u"en-GB",      u"de-DE", u"de-CH", u"fr-FR",   u"fr-CA",   u"es-ES",
-    u"es-MX",      u"it-IT",      u"pt-BR", u"nl-NL", u"sv-SE",   u"fi-FI",   u"da-DK",
-    u"nb-NO",      u"pl-PL",      u"cs-CZ", u"hu-HU", u"tr-TR",   u"ru-RU",   u"uk-UA",
-    u"el-GR",      u"he-IL",      u"ar-SA", u"ar-EG", u"fa-IR",   u"hi-IN",   u"bn-IN",
-    u"th-TH",      u"vi-VN",      u"id-ID", u"ja-JP", u"ko-KR",   u"zh-CN",   u"zh-TW",
-    u"sr-Latn-RS", u"sr-Cyrl-RS", u"",      u"en",    u"de",      u"zh-Hans", u"zh-Hant",
-    u"sr-Latn",    u"pt-PT",      u"en-AU", u"en-IN", u"ro-RO",   u"sk-SK",   u"bg-BG",
-    u"hr-HR",      u"lt-LT",      u"et-EE", u"ca-ES", u"es-ES_tradnl", u"de-DE_phoneb",
-    u"ca-ES-valencia",
-};
 
 // Locale types of values that no operation of the library reads.
 constexpr uint32_t kLocalizedDisplayName = 0x0002;
@@ -105,6 +93,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   Table table(out);
-  for (const char16_t* name : kCultures) Describe(table, name);
+  for (const char16_t* name : orbel::conformance::kLocales) Describe(table, name);
   return std::fclose(out) == 0 ? 0 : 1;
 }

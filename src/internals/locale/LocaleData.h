@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "orbel/system/detail/OnceValue.h"
+#include "internals/locale/OnceValue.h"
 #include "orbel/system/Guid.h"
 #include "orbel/system/Object.h"
 #include "orbel/system/Ref.h"
@@ -249,7 +249,7 @@ class LocaleData : public system::OrbelObject {
   int32_t lcid_ = 0;
   bool addressedByName_ = false;
   bool useUserOverride_ = false;
-  system::detail::OnceValue<SortVersionValues> sortVersion_;
+  OnceValue<SortVersionValues> sortVersion_;
 };
 
 }  // namespace orbel::internals::locale

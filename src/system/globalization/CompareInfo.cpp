@@ -261,7 +261,14 @@ bool CompareInfo::IsSuffix(const String& source, const String& suffix) const {
 // ----- Sort data -----
 
 Ref<SortVersion> CompareInfo::Version() const {
-  return version_.GetOr([this] { return MakeSortVersion(*locale_); });
+  if (!versionOnce_.IsFilled()) {
+    Ref<SortVersion> made = MakeSortVersion(*locale_);
+    if (versionOnce_.Claim()) {
+      version_ = std::move(made);
+      versionOnce_.Filled();
+    }
+  }
+  return version_;
 }
 
 Ref<SortKey> CompareInfo::GetSortKey(const String& source, CompareOptions options) const {

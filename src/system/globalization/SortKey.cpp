@@ -12,13 +12,13 @@ std::size_t SortKey::toHash() const {
 }
 
 std::vector<uint8_t> SortKey::KeyData() const {
-  if (keyState_.load(std::memory_order_acquire) == kReady) return keyData_;
-  // Threads that race here compute equal keys; the first to claim the slot keeps its.
+  if (keyDataOnce_.IsFilled()) return keyData_;
+  // Threads that race here compute equal keys; the first to claim the member keeps its.
   std::vector<uint8_t> key = locale_->GetSortKey(source_.View(), options_);
-  int expected = kEmpty;
-  if (keyState_.compare_exchange_strong(expected, kFilling, std::memory_order_acquire)) {
-    keyData_ = key;
-    keyState_.store(kReady, std::memory_order_release);
+  if (keyDataOnce_.Claim()) {
+    keyData_ = std::move(key);  // cannot throw between the claim and Filled()
+    keyDataOnce_.Filled();
+    return keyData_;
   }
   return key;
 }

@@ -16,7 +16,7 @@
 #include "orbel/system/Object.h"
 #include "orbel/system/Ref.h"
 #include "orbel/system/String.h"
-#include "orbel/system/detail/OnceValue.h"
+#include "orbel/system/detail/WriteOnce.h"
 #include "orbel/system/globalization/CompareOptions.h"
 
 namespace orbel::internals::locale {
@@ -150,7 +150,8 @@ class ORBEL_API CompareInfo : public OrbelObject {
 
   Ref<internals::locale::LocaleData> locale_;
   String name_;
-  detail::OnceValue<Ref<SortVersion>> version_;
+  mutable Ref<SortVersion> version_;  // made on first use
+  detail::WriteOnce versionOnce_;
   int32_t lcid_;
 };
 

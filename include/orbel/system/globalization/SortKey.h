@@ -1,7 +1,6 @@
 // A string with its comparison options and the sort key bytes made from them.
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "orbel/system/Object.h"
 #include "orbel/system/Ref.h"
 #include "orbel/system/String.h"
+#include "orbel/system/detail/WriteOnce.h"
 #include "orbel/system/globalization/CompareOptions.h"
 
 namespace orbel::internals::locale {
@@ -39,11 +39,8 @@ class ORBEL_API SortKey : public OrbelObject {
   Ref<internals::locale::LocaleData> locale_;
   String source_;
   CompareOptions options_;
-  // The key bytes, written once by the first KeyData() call that claims them
-  // (kFilling) and read by every call after that finds them ready.
-  enum : int { kEmpty, kFilling, kReady };
-  mutable std::atomic<int> keyState_{kEmpty};
-  mutable std::vector<uint8_t> keyData_;
+  mutable std::vector<uint8_t> keyData_;  // made on first use
+  detail::WriteOnce keyDataOnce_;
 };
 
 }  // namespace orbel::system::globalization

@@ -97,7 +97,9 @@ void CurrentCultureCompare(benchmark::State& state, const std::vector<std::u16st
   });
 }
 
-void BM_CompareCurrentCultureWords(benchmark::State& state) { CurrentCultureCompare(state, Words()); }
+void BM_CompareCurrentCultureWords(benchmark::State& state) {
+  CurrentCultureCompare(state, Words());
+}
 void BM_IcuStrcollWords(benchmark::State& state) {
   UCollator* collator = PlatformCollator();
   ComparePairs(state, Words(), [collator](const auto& a, const auto& b) {

@@ -158,7 +158,9 @@ ScopedCurrentCulture::ScopedCurrentCulture(Ref<CultureInfo> culture) {
   previous_ = ThreadCultures().ExchangeCurrent(std::move(culture));
 }
 
-ScopedCurrentCulture::~ScopedCurrentCulture() { ThreadCultures().ExchangeCurrent(std::move(previous_)); }
+ScopedCurrentCulture::~ScopedCurrentCulture() {
+  ThreadCultures().ExchangeCurrent(std::move(previous_));
+}
 
 // ----- Thread state -----
 

@@ -74,8 +74,9 @@ TEST_F(LocaleNames, ThePlatformConvertsFromVersion60WithNeutralNamesFrom61) {
       {6, 1, u"en", 0x0009},     {6, 0, u"en", 0x0409},     {6, 0, u"zh-Hant", 0x0C04},
       {6, 1, u"", 0x7F},         {6, 0, u"xx-XX", 0},       {10, 0, u"en-", 0},
   };
-  platform::testing::AddFakeModule(u"Nlsdl.dll", {{"DownlevelLCIDToLocaleName", Entry(&FakeLcidToName)},
-                                                  {"DownlevelLocaleNameToLCID", Entry(&FakeNameToLcid)}});
+  platform::testing::AddFakeModule(u"Nlsdl.dll",
+                                   {{"DownlevelLCIDToLocaleName", Entry(&FakeLcidToName)},
+                                    {"DownlevelLocaleNameToLCID", Entry(&FakeNameToLcid)}});
   downlevelFlags.clear();
   for (const auto& c : cases) {
     const ScopedOsVersion simulated(c.major, c.minor);
@@ -97,8 +98,9 @@ TEST_F(LocaleNames, ThePlatformConvertsFromVersion60WithNeutralNamesFrom61) {
 }
 
 TEST_F(LocaleNames, BelowVersion60TheDownlevelLibraryConvertsFirst) {
-  platform::testing::AddFakeModule(u"Nlsdl.dll", {{"DownlevelLCIDToLocaleName", Entry(&FakeLcidToName)},
-                                                  {"DownlevelLocaleNameToLCID", Entry(&FakeNameToLcid)}});
+  platform::testing::AddFakeModule(u"Nlsdl.dll",
+                                   {{"DownlevelLCIDToLocaleName", Entry(&FakeLcidToName)},
+                                    {"DownlevelLocaleNameToLCID", Entry(&FakeNameToLcid)}});
   const ScopedOsVersion simulated(5, 1);
   downlevelFlags.clear();
   EXPECT_EQ(LcidToName(0x0409), String(u"en-FAKE"));

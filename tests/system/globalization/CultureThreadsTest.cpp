@@ -90,7 +90,8 @@ TEST(CultureThreadsTest, SharedComparersAndCasingFillTheirLazyMembersSafely) {
       ok = ok && text->ListSeparator() == String(u";") && !text->IsRightToLeft();
       for (int round = 0; round < 100; ++round) {
         ok = ok && compare->Compare(u"c\u00F4te", u"cote", CompareOptions::IgnoreNonSpace) == 0;
-        ok = ok && compare->IndexOf(u"d\u00E9j\u00E0 vu", u"VU", 0, CompareOptions::IgnoreCase) == 5;
+        ok =
+            ok && compare->IndexOf(u"d\u00E9j\u00E0 vu", u"VU", 0, CompareOptions::IgnoreCase) == 5;
         ok = ok && text->ToUpper(u"\u00E9t\u00E9") == String(u"\u00C9T\u00C9");
         ok = ok && compare->GetSortKey(u"\u00E9t\u00E9")->KeyData() == expectedKey;
       }

@@ -93,7 +93,8 @@ TEST(StringComparisonTest, Equality) {
     EXPECT_TRUE(String::Equals(String(u""), String(u""), type));
     EXPECT_FALSE(String::Equals(u"ab", u"abc", type));
     const bool ignoresCase = type == SC::CurrentCultureIgnoreCase ||
-                             type == SC::InvariantCultureIgnoreCase || type == SC::OrdinalIgnoreCase;
+                             type == SC::InvariantCultureIgnoreCase ||
+                             type == SC::OrdinalIgnoreCase;
     EXPECT_EQ(String::Equals(u"a", u"A", type), ignoresCase) << static_cast<int>(type);
   }
   // Linguistically equal but different units.
@@ -175,10 +176,12 @@ TEST(StringComparisonTest, IndexOf) {
     const char* failure;
   } errors[] = {
       {[] { String::IndexOf(u"abc", String(), SC::Ordinal); }, "ArgumentNullException:value"},
-      {[] { String::IndexOf(u"abc", u"a", 3, 0, SC::Ordinal); }, "ArgumentOutOfRangeException:index"},
+      {[] { String::IndexOf(u"abc", u"a", 3, 0, SC::Ordinal); },
+       "ArgumentOutOfRangeException:index"},
       {[] { String::IndexOf(u"abc", u"a", -1, 1, SC::Ordinal); },
        "ArgumentOutOfRangeException:index"},
-      {[] { String::IndexOf(u"abc", u"a", 1, 3, SC::Ordinal); }, "ArgumentOutOfRangeException:count"},
+      {[] { String::IndexOf(u"abc", u"a", 1, 3, SC::Ordinal); },
+       "ArgumentOutOfRangeException:count"},
       {[] { String::IndexOf(u"", u"a", SC::CurrentCulture); }, "ArgumentOutOfRangeException:index"},
       {[] { String::IndexOf(String(), u"a", SC::Ordinal); }, "ArgumentOutOfRangeException:index"},
       {[] { String::IndexOf(u"abc", u"a", kBadType); },

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "orbel/Export.h"
-#include "orbel/internals/generics/ArrayAsList.h"
 #include "orbel/system/Boolean.h"
 #include "orbel/system/Byte.h"
 #include "orbel/system/Char.h"

@@ -51,7 +51,7 @@ concept OtherUtf16Text =
 // A String is either absent (no storage, the default) or present, possibly empty:
 // `String()` is absent, `String(u"")` is empty, and the two are different values.
 // Lengths are counted in UTF-16 code units and fit in 32 bits.
-class String {
+class ORBEL_API String {
  public:
   using value_type = char16_t;
   using const_iterator = const char16_t*;
@@ -111,7 +111,7 @@ class String {
     return a.IsNull() == b.IsNull() && a.View() == b.View();
   }
   // Ordinal order by code unit; the absent string sorts before every present one.
-  friend std::strong_ordering operator<=>(const String& a, const String& b) noexcept;
+  friend ORBEL_API std::strong_ordering operator<=>(const String& a, const String& b) noexcept;
 
   // ----- Static string operations -----
 
@@ -319,7 +319,7 @@ class String {
 };
 
 // Writes the text as UTF-8; the absent string writes nothing.
-std::ostream& operator<<(std::ostream& out, const String& s);
+ORBEL_API std::ostream& operator<<(std::ostream& out, const String& s);
 
 namespace detail {
 

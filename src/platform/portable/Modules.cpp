@@ -64,8 +64,12 @@ HMODULE LoadLibraryExW(LPCWSTR fileName, void* file, DWORD flags) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }
-  if (const auto intercepted = testing::InterceptLoadLibrary(fileName)) return *intercepted;
-  if (testing::NormalizeModuleName(fileName) == u"tzres.dll") return portable::TzresModuleHandle();
+  const std::u16string name = NormalizeModuleName(fileName);
+  if (const auto intercepted = CurrentTestingHooks().LoadModule(name)) {
+    if (*intercepted == nullptr) SetLastError(ERROR_MOD_NOT_FOUND);
+    return *intercepted;
+  }
+  if (name == u"tzres.dll") return portable::TzresModuleHandle();
   SetLastError(ERROR_FILE_NOT_FOUND);
   return nullptr;
 }

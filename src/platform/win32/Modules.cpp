@@ -19,7 +19,12 @@ HMODULE LoadLibraryW(LPCWSTR fileName) {
 }
 
 HMODULE LoadLibraryExW(LPCWSTR fileName, void* file, DWORD flags) {
-  if (const auto intercepted = testing::InterceptLoadLibrary(fileName)) return *intercepted;
+  if (fileName != nullptr) {
+    if (const auto intercepted = CurrentTestingHooks().LoadModule(NormalizeModuleName(fileName))) {
+      if (*intercepted == nullptr) SetLastError(ERROR_MOD_NOT_FOUND);
+      return *intercepted;
+    }
+  }
   return reinterpret_cast<HMODULE>(
       ::LoadLibraryExW(win32::Wide(fileName), static_cast<::HANDLE>(file), flags));
 }

@@ -13,6 +13,7 @@
 #include "platform/Locale.h"
 #include "platform/portable/LocaleCalendars.h"
 #include "platform/portable/LocaleCodePages.h"
+#include "platform/portable/LocaleDisplayNames.h"
 #include "platform/portable/LocaleNumbers.h"
 
 namespace orbel::platform::portable {
@@ -78,6 +79,7 @@ std::unique_ptr<LocaleRecord> InvariantRecord() {
   text[LOCALE_SPOSITIVESIGN] = u"+";
   text[LOCALE_SNEGATIVESIGN] = u"-";
   text[LOCALE_SNATIVEDIGITS] = u"0123456789";
+  AddInvariantNameValues(*record);
   SetNumber(*record, LOCALE_ILANGUAGE, 0x7F);
   text[LOCALE_ILANGUAGE] = Hex4(0x7F);
   SetCodePages(*record, kInvariantCodePages);
@@ -149,6 +151,7 @@ std::unique_ptr<LocaleRecord> BuildRecord(const LocaleEntry& entry) {
   text[LOCALE_SISO639LANGNAME] = Ascii16(Subtag(uloc_getLanguage, entry.dataIcuId));
   text[LOCALE_SISO3166CTRYNAME] = Ascii16(region);
   text[LOCALE_SSORTLOCALE] = specific.windowsName;
+  AddNameValues(entry, *record);
   SetNumber(*record, LOCALE_ILANGUAGE, entry.lcid & 0xFFFF);
   text[LOCALE_ILANGUAGE] = Hex4(entry.lcid & 0xFFFF);
 

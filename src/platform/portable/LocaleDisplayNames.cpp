@@ -136,9 +136,9 @@ std::u16string DisplayName(const Names& names, const Subtags& tags) {
                      names.Region(tags.region));
 }
 
-// Languages that Windows files under another one: the two written forms of Norwegian
-// under "no", Lower under Upper Sorbian, the Sami languages under Northern Sami; and
-// locales whose parent has a script the names leave out.
+// Parents of Windows' own: the two written forms of Norwegian under "no", Lower under
+// Upper Sorbian, the Sami languages under Northern Sami, Mongolian of Mongolia under
+// its Cyrillic form, Manipuri of India under the language without its script.
 constexpr std::pair<std::u16string_view, std::u16string_view> kParentOverrides[] = {
     {u"nb", u"no"},       {u"nn", u"no"},           {u"dsb", u"hsb"},  {u"smn", u"se"},
     {u"sma", u"se"},      {u"smj", u"se"},          {u"sms", u"se"},   {u"mn-MN", u"mn-Cyrl"},

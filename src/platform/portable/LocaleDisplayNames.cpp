@@ -11,19 +11,10 @@
 #include <utility>
 
 #include "platform/Locale.h"
+#include "platform/portable/IcuIds.h"
 
 namespace orbel::platform::portable {
 namespace {
-
-std::u16string Ascii16(std::string_view s) { return std::u16string(s.begin(), s.end()); }
-
-std::string Subtag(int32_t (*get)(const char*, char*, int32_t, UErrorCode*), const std::string& id) {
-  char buffer[ULOC_FULLNAME_CAPACITY];
-  UErrorCode status = U_ZERO_ERROR;
-  const int32_t n = get(id.c_str(), buffer, sizeof buffer, &status);
-  if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING) return {};
-  return std::string(buffer, static_cast<size_t>(n));
-}
 
 // ICU's names of languages, scripts and regions in one display language; empty where
 // the language has none.

@@ -12,14 +12,13 @@
 
 #include "platform/Locale.h"
 #include "platform/portable/LocaleCalendars.h"
+#include "platform/portable/IcuIds.h"
 #include "platform/portable/LocaleCodePages.h"
 #include "platform/portable/LocaleDisplayNames.h"
 #include "platform/portable/LocaleNumbers.h"
 
 namespace orbel::platform::portable {
 namespace {
-
-std::u16string Ascii16(std::string_view s) { return std::u16string(s.begin(), s.end()); }
 
 std::u16string Decimal(DWORD value, int width = 1) {
   std::string digits = std::to_string(value);
@@ -45,14 +44,6 @@ void SetCodePages(LocaleRecord& record, const CodePages& pages) {
   SetNumber(record, LOCALE_IDEFAULTMACCODEPAGE, static_cast<DWORD>(pages.mac));
   // Windows writes EBCDIC code pages with at least three digits ("037").
   SetNumber(record, LOCALE_IDEFAULTEBCDICCODEPAGE, static_cast<DWORD>(pages.ebcdic), 3);
-}
-
-std::string Subtag(int32_t (*get)(const char*, char*, int32_t, UErrorCode*), const std::string& id) {
-  char buffer[ULOC_FULLNAME_CAPACITY];
-  UErrorCode status = U_ZERO_ERROR;
-  const int32_t n = get(id.c_str(), buffer, sizeof buffer, &status);
-  if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING) return {};
-  return std::string(buffer, static_cast<size_t>(n));
 }
 
 // The invariant locale, with the values Windows gives it.

@@ -13,17 +13,9 @@ namespace orbel::platform {
 namespace {
 
 using tests::Differs;
-using tests::LeftOut;
 using tests::LocaleText;
 using tests::Printable;
-
-struct ValueCase {
-  const char16_t* locale;
-  LCTYPE type;
-  const char16_t* expected;  // Windows' value
-  Differs differs = Differs::kNowhere;
-  const char* reason = nullptr;
-};
+using tests::ValueCase;
 
 const ValueCase kValueCases[] = {
     // Names and identity.
@@ -157,11 +149,7 @@ const ValueCase kValueCases[] = {
 };
 
 TEST(GetLocaleInfoTest, ValuesInWindowsConventions) {
-  for (const ValueCase& c : kValueCases) {
-    if (LeftOut(c.differs)) continue;
-    EXPECT_EQ(Printable(LocaleText(c.locale, c.type)), Printable(c.expected))
-        << Printable(c.locale) << " LCTYPE 0x" << std::hex << c.type;
-  }
+  tests::ExpectLocaleValues(kValueCases);
 }
 
 TEST(GetLocaleInfoTest, ByLcidMatchesByName) {

@@ -15,19 +15,11 @@ namespace orbel::platform {
 namespace {
 
 using tests::Differs;
-using tests::LeftOut;
 using tests::LocaleText;
 using tests::Printable;
+using tests::ValueCase;
 
-struct NameCase {
-  const char16_t* locale;
-  LCTYPE type;
-  const char16_t* expected;  // Windows' value
-  Differs differs = Differs::kNowhere;
-  const char* reason = nullptr;
-};
-
-const NameCase kNameCases[] = {
+const ValueCase kNameCases[] = {
     // Parents: a specific locale's language, with the script its data is written in;
     // a language's the invariant locale; a sort variant's that of its locale.
     {u"en-US", LOCALE_SPARENT, u"en"},
@@ -109,11 +101,7 @@ const NameCase kNameCases[] = {
 };
 
 TEST(LocaleDisplayNamesTest, ValuesInWindowsForms) {
-  for (const NameCase& c : kNameCases) {
-    if (LeftOut(c.differs)) continue;
-    EXPECT_EQ(Printable(LocaleText(c.locale, c.type)), Printable(c.expected))
-        << Printable(c.locale) << " LCTYPE 0x" << std::hex << c.type;
-  }
+  tests::ExpectLocaleValues(kNameCases);
 }
 
 TEST(LocaleDisplayNamesTest, ByLcidMatchesByName) {

@@ -8,6 +8,7 @@ packages=(
   cmake ninja-build g++ python3
   clang-14 libclang-rt-14-dev        # the sanitizer build
   libicu-dev                         # the Linux platform layer
+  libfast-float-dev                  # the numeric parsers' rounding (header-only)
   googletest libgtest-dev            # sources that every target compiles itself
   libbenchmark-dev
   g++-mingw-w64-i686                 # brings the -posix compilers the cross build uses

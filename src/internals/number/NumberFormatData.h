@@ -8,21 +8,14 @@
 #include <optional>
 #include <vector>
 
+#include "internals/locale/LocaleData.h"
+#include "orbel/system/Ref.h"
 #include "orbel/system/String.h"
 
 namespace orbel::internals::number {
 
-// Where the settings come from: one locale's values by LCTYPE. Both operations throw
-// the exception of a failing query.
-class NumberLocaleSource {
- public:
-  virtual ~NumberLocaleSource() = default;
-  virtual system::String GetLocaleString(uint32_t lctype) const = 0;
-  virtual int32_t GetLocaleInt(uint32_t lctype) const = 0;
-};
-
 // Every setting starts unread (integers -1, strings absent, arrays empty) and is
-// fetched once; a failed fetch stores nothing, so the next read tries again. Copies
+// fetched from the locale data once; a failed fetch stores nothing, so the next read tries again. Copies
 // share the source and whatever was already read. Not synchronised: two threads
 // sharing one instance may both fetch a value, and store the same.
 class NumberFormatData {
@@ -30,8 +23,7 @@ class NumberFormatData {
   using GroupSizes = std::vector<int32_t>;
   using Digits = std::array<system::String, 10>;
 
-  explicit NumberFormatData(std::shared_ptr<const NumberLocaleSource> source)
-      : source_(std::move(source)) {}
+  explicit NumberFormatData(system::Ref<locale::LocaleData> data) : data_(std::move(data)) {}
 
   int32_t CurrencyDecimalDigits() const;
   const system::String& CurrencyDecimalSeparator() const;
@@ -94,19 +86,23 @@ class NumberFormatData {
   bool NativeDigitsAreAscii() const;
 
   // The locale's grouping text ("3;0", "3;2") as group sizes: "" gives [3], a text
-  // starting with "0" gives [0]; otherwise 2n + 2 entries, all 0, filled from the
-  // characters at even positions, or [3] when one of them is not "1" to "9".
+  // starting with "0" gives [0], a text ending in ";0" gives the sizes before it
+  // ("3;2;0" is [3, 2], the last repeating); otherwise 2n + 2 entries, all 0, filled
+  // from the characters at even positions ("3" is [3, 0, 0, 0]). [3] when a size is
+  // not "1" to "9".
   static GroupSizes GroupSizesOf(std::u16string_view grouping);
   // Ten one-unit strings from a ten-unit text; "0" to "9" for any other length.
   static Digits NativeDigitsOf(std::u16string_view digits);
 
  private:
-  const system::String& ReadString(system::String& slot, uint32_t lctype) const;
-  int32_t ReadInt(int32_t& slot, uint32_t lctype) const;
+  using StringItem = system::String (locale::LocaleData::*)() const;
+  using IntItem = int32_t (locale::LocaleData::*)() const;
+  const system::String& ReadString(system::String& slot, StringItem item) const;
+  int32_t ReadInt(int32_t& slot, IntItem item) const;
   void StoreNativeDigits(const Digits& value) const;
-  const GroupSizes& ReadGroups(std::optional<GroupSizes>& slot, uint32_t lctype) const;
+  const GroupSizes& ReadGroups(std::optional<GroupSizes>& slot, StringItem item) const;
 
-  std::shared_ptr<const NumberLocaleSource> source_;
+  system::Ref<locale::LocaleData> data_;
   mutable int32_t currencyDecimalDigits_ = -1;
   mutable system::String currencyDecimalSeparator_;
   mutable system::String currencyGroupSeparator_;

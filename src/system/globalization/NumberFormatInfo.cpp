@@ -4,74 +4,17 @@
 #include "internals/resources/FormattedString.h"
 #include "internals/resources/ResourceKeys.h"
 #include "orbel/system/Exceptions.h"
+#include "internals/locale/LocaleData.h"
 #include "orbel/system/globalization/CharUnicodeInfo.h"
-#include "orbel/system/runtime/interopservices/Marshal.h"
-#include "platform/Errors.h"
-#include "platform/Locale.h"
+#include "orbel/system/globalization/CultureInfo.h"
 
 namespace orbel::system::globalization {
 
 namespace {
 
 namespace res = internals::resources;
+using internals::locale::LocaleData;
 using internals::number::NumberFormatData;
-using internals::number::NumberLocaleSource;
-
-// The values of one locale, by name, without the user's overrides.
-class NamedLocaleSource final : public NumberLocaleSource {
- public:
-  explicit NamedLocaleSource(std::u16string name) : name_(std::move(name)) {}
-
-  String GetLocaleString(uint32_t lctype) const override {
-    const uint32_t flags = lctype | platform::LOCALE_NOUSEROVERRIDE;
-    const int size = platform::GetLocaleInfoEx(name_.c_str(), flags, nullptr, 0);
-    if (size <= 0) ThrowLastError();
-    std::u16string buffer(static_cast<std::size_t>(size), u'\0');
-    const int written = platform::GetLocaleInfoEx(name_.c_str(), flags, buffer.data(), size);
-    if (written <= 0) ThrowLastError();
-    buffer.resize(static_cast<std::size_t>(written - 1));
-    return String(buffer);
-  }
-  int32_t GetLocaleInt(uint32_t lctype) const override {
-    char16_t value[2] = {};
-    const uint32_t flags =
-        lctype | platform::LOCALE_NOUSEROVERRIDE | platform::LOCALE_RETURN_NUMBER;
-    if (platform::GetLocaleInfoEx(name_.c_str(), flags, value, 2) <= 0) ThrowLastError();
-    return static_cast<int32_t>(uint32_t{value[0]} | (uint32_t{value[1]} << 16));
-  }
-
- private:
-  [[noreturn]] static void ThrowLastError() {
-    const uint32_t code = platform::GetLastError();
-    const uint32_t hr = (code & 0x80000000u) != 0 ? code : (0x80070000u | (code & 0xFFFFu));
-    runtime::interopservices::Marshal::ThrowExceptionForHR(static_cast<int32_t>(hr));
-    throw OrbelException();  // not reached: hr always fails
-  }
-
-  std::u16string name_;
-};
-
-std::shared_ptr<const NumberLocaleSource> InvariantSource() {
-  static const auto source = std::make_shared<const NamedLocaleSource>(u"");
-  return source;
-}
-
-// The process's read-only invariant settings, read once completely so that threads
-// share them without racing on the lazy reads.
-Ref<NumberFormatInfo> MakeInvariant() {
-  auto info = std::make_shared<NumberFormatInfo>(InvariantSource(), true);
-  const NumberFormatData& d = info->Data();
-  d.CurrencyDecimalDigits(), d.CurrencyDecimalSeparator(), d.CurrencyGroupSeparator();
-  d.CurrencyGroupSizes(), d.CurrencyNegativePattern(), d.CurrencyPositivePattern();
-  d.CurrencySymbol(), d.NumberDecimalDigits(), d.NumberDecimalSeparator();
-  d.NumberGroupSeparator(), d.NumberGroupSizes(), d.NumberNegativePattern();
-  d.PercentDecimalDigits(), d.PercentDecimalSeparator(), d.PercentGroupSeparator();
-  d.PercentGroupSizes(), d.PercentNegativePattern(), d.PercentPositivePattern();
-  d.PercentSymbol(), d.PermilleSymbol(), d.DigitSubstitution(), d.NativeDigits();
-  d.NativeDigitsAreAscii(), d.NanSymbol(), d.NegativeSign(), d.PositiveSign();
-  d.NegativeInfinitySymbol(), d.PositiveInfinitySymbol();
-  return info;
-}
 
 const String& CheckPresent(const String& value, const char16_t* name) {
   if (value.IsNull()) throw ArgumentNullException(String(name));
@@ -114,10 +57,10 @@ void CheckNativeDigits(const NumberFormatInfo::Digits& digits) {
 }  // namespace
 
 NumberFormatInfo::NumberFormatInfo()
-    : data_(std::make_shared<NumberFormatData>(InvariantSource())), readOnly_(false) {}
+    : data_(std::make_shared<NumberFormatData>(LocaleData::Invariant())), readOnly_(false) {}
 
-NumberFormatInfo::NumberFormatInfo(std::shared_ptr<const NumberLocaleSource> source, bool readOnly)
-    : data_(std::make_shared<NumberFormatData>(std::move(source))), readOnly_(readOnly) {}
+NumberFormatInfo::NumberFormatInfo(Ref<LocaleData> data, bool readOnly)
+    : data_(std::make_shared<NumberFormatData>(std::move(data))), readOnly_(readOnly) {}
 
 NumberFormatInfo::NumberFormatInfo(const NumberFormatInfo& other)
     : OrbelObject(other),
@@ -129,16 +72,21 @@ NumberFormatInfo::NumberFormatInfo(const NumberFormatInfo& other)
 NumberFormatInfo::~NumberFormatInfo() = default;
 
 Ref<NumberFormatInfo> NumberFormatInfo::InvariantInfo() {
-  static const Ref<NumberFormatInfo> invariant = MakeInvariant();
-  return invariant;
+  return CultureInfo::InvariantCulture()->NumberFormat();
 }
 
-Ref<NumberFormatInfo> NumberFormatInfo::CurrentInfo() {
-  // Cultures do not carry number settings of their own yet.
-  return InvariantInfo();
+namespace {
+// A culture's settings: its NumberFormat, or what its GetFormat offers.
+Ref<NumberFormatInfo> NumberFormatOf(const CultureInfo& culture) {
+  if (Ref<NumberFormatInfo> info = culture.NumberFormat()) return info;
+  return std::dynamic_pointer_cast<NumberFormatInfo>(culture.GetFormat(typeid(NumberFormatInfo)));
 }
+}  // namespace
+
+Ref<NumberFormatInfo> NumberFormatInfo::CurrentInfo() { return NumberFormatOf(*CultureInfo::CurrentCulture()); }
 
 Ref<NumberFormatInfo> NumberFormatInfo::GetInstance(const Ref<IFormatProvider>& provider) {
+  if (const auto* culture = dynamic_cast<const CultureInfo*>(provider.get())) return culture->NumberFormat();
   if (!provider) return nullptr;
   if (auto info = std::dynamic_pointer_cast<NumberFormatInfo>(provider)) return info;
   return std::dynamic_pointer_cast<NumberFormatInfo>(provider->GetFormat(typeid(NumberFormatInfo)));
@@ -150,15 +98,18 @@ NumberFormatInfo::Resolved::Resolved(const Ref<IFormatProvider>& provider) {
       data_ = &info->Data();
       return;
     }
-    held_ = GetInstance(provider);
-    if (held_) {
-      data_ = &held_->Data();
+    if (Ref<NumberFormatInfo> info = GetInstance(provider)) {
+      data_ = &info->Data();
+      held_ = std::move(info);
       return;
     }
   }
-  // The current culture's settings live as long as the thread's culture.
-  static const Ref<NumberFormatInfo> invariant = InvariantInfo();
-  data_ = &invariant->Data();
+  // The current culture's settings; the culture keeps them while it is current, and
+  // it is held here in case the formatting itself changes the current culture.
+  Ref<CultureInfo> culture = CultureInfo::CurrentCulture();
+  Ref<NumberFormatInfo> info = NumberFormatOf(*culture);
+  data_ = &info->Data();
+  held_ = std::move(info);
 }
 
 Ref<Object> NumberFormatInfo::GetFormat(const std::type_info& formatType) const {

@@ -21,9 +21,11 @@
 #include "orbel/system/String.h"
 #include "orbel/system/globalization/DigitShapes.h"
 
+namespace orbel::internals::locale {
+class LocaleData;
+}  // namespace orbel::internals::locale
 namespace orbel::internals::number {
 class NumberFormatData;
-class NumberLocaleSource;
 }  // namespace orbel::internals::number
 
 namespace orbel::system::globalization {
@@ -45,13 +47,14 @@ class ORBEL_API NumberFormatInfo : public OrbelObject, public ICloneable, public
 
   // A writable instance with the invariant culture's settings.
   NumberFormatInfo();
-  // The settings of `source`, read on first use. Used by the library's cultures.
-  NumberFormatInfo(std::shared_ptr<const internals::number::NumberLocaleSource> source, bool readOnly);
+  // The settings of a culture's locale data, read on first use; cultures pass their
+  // own read-only flag.
+  NumberFormatInfo(Ref<internals::locale::LocaleData> data, bool readOnly);
   ~NumberFormatInfo() override;
 
-  // The current culture's settings.
+  // The calling thread's current culture's settings.
   static Ref<NumberFormatInfo> CurrentInfo();
-  // The invariant culture's settings (read-only).
+  // The calling thread's invariant culture's settings (read-only).
   static Ref<NumberFormatInfo> InvariantInfo();
   // The settings a provider stands for: a NumberFormatInfo itself, a culture's
   // NumberFormat, or what the provider's GetFormat gives for NumberFormatInfo (null
@@ -146,7 +149,7 @@ class ORBEL_API NumberFormatInfo : public OrbelObject, public ICloneable, public
 
    private:
     const internals::number::NumberFormatData* data_;
-    Ref<NumberFormatInfo> held_;
+    Ref<Object> held_;
   };
 
  private:

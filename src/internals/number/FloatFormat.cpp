@@ -17,6 +17,7 @@ struct FloatTraits<double> {
   static constexpr int32_t kScientificMax = 14;  // "E" precisions above become 17
   static constexpr int32_t kGeneralMax = 15;     // "G" precisions above become 17
   static constexpr int32_t kWide = 17;
+  static constexpr int32_t kRoundTrip = 17;  // enough digits for every double
   static Number ToNumber(double v) { return DoubleToNumber(v); }
   static ParseError Parse(std::u16string_view text, const NumberFormatData& info,
                           bool useContextDigits, double& result) {
@@ -28,6 +29,9 @@ struct FloatTraits<float> {
   static constexpr int32_t kScientificMax = 5;
   static constexpr int32_t kGeneralMax = 6;
   static constexpr int32_t kWide = 8;
+  // Every float needs at most 9 digits to read back; 8 leave some ambiguous
+  // (1.3270002E-05 lies between two floats).
+  static constexpr int32_t kRoundTrip = 9;
   static Number ToNumber(float v) { return SingleToNumber(v); }
   static ParseError Parse(std::u16string_view text, const NumberFormatData& info,
                           bool useContextDigits, float& result) {
@@ -61,7 +65,7 @@ void FormatFloating(TextBuffer& out, F value, std::u16string_view format,
     case u'R':
     case u'r': {
       // The general format with the type's digits when it reads back as the same
-      // value, else with the wider count.
+      // value, else with as many digits as every value of the type needs.
       Number number = Traits::ToNumber(value);
       const std::size_t start = out.size();
       NumberToString(out, number, u'G', Traits::kGeneralMax, info, useContextDigits);
@@ -72,7 +76,7 @@ void FormatFloating(TextBuffer& out, F value, std::u16string_view format,
       // Rewind and write the wider text.
       out.Truncate(start);
       number = Traits::ToNumber(value);
-      NumberToString(out, number, u'G', Traits::kWide, info, useContextDigits);
+      NumberToString(out, number, u'G', Traits::kRoundTrip, info, useContextDigits);
       return;
     }
     default:

@@ -1,6 +1,7 @@
 // The standard numeric formats of every numeric type, with fixed settings.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -132,7 +133,9 @@ TEST(StandardFormatsTest, RoundTripFormat) {
       {Double::ToString(std::numeric_limits<double>::max(), u"R", info), u"1.7976931348623157E+308"},
       {Double::ToString(-0.0, u"R", info), u"0"},
       {Double::ToString(1e23, u"R", info), u"1E+23"},
-      {Single::ToString(1.0f / 3.0f, u"R", info), u"0.33333334"},
+      {Single::ToString(1.0f / 3.0f, u"R", info), u"0.333333343"},
+      // Eight digits would name two floats.
+      {Single::ToString(std::bit_cast<float>(928948794u), u"R", info), u"1.32700025E-05"},
       {Single::ToString(16777216.0f, u"R", info), u"16777216"},
       {Single::ToString(std::numeric_limits<float>::denorm_min(), u"R", info), u"1.4013E-45"},
   };

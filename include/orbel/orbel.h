@@ -35,6 +35,7 @@
 #include "orbel/system/SByte.h"
 #include "orbel/system/Single.h"
 #include "orbel/system/SourceLocation.h"
+#include "orbel/system/StdFormatters.h"
 #include "orbel/system/String.h"
 #include "orbel/system/TimeSpan.h"
 #include "orbel/system/TimeZoneInfo.h"

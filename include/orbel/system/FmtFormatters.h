@@ -19,7 +19,7 @@
 namespace orbel::system::detail {
 template <class T>
 struct FmtLibraryFormatter {
-  std::string format_;
+  std::string_view format_;
   constexpr auto parse(fmt::format_parse_context& context) {
     return ReadLibraryFormat(context.begin(), context.end(), format_);
   }

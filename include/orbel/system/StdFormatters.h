@@ -14,15 +14,16 @@
 #if defined(__cpp_lib_format)
 #include <algorithm>
 #include <format>
+#include <memory>
 
 #include "orbel/system/detail/LibraryFormatSpec.h"
 
 namespace orbel::system::detail {
 template <class T>
 struct StdLibraryFormatter {
-  std::string format;
+  std::string_view format;
   constexpr auto parse(std::format_parse_context& context) {
-    return ReadLibraryFormat(context.begin(), context.end(), format);
+    return ReadLibraryFormat(std::to_address(context.begin()), std::to_address(context.end()), format);
   }
   template <class Context>
   auto format(const T& value, Context& context) const {

@@ -45,17 +45,23 @@ class Reader {
     ++pos_;
     return true;
   }
-  // Steps past one digit and returns its value, or returns -1.
-  int TakeDigit(const NumberFormatData::Digits* digits) {
+  // Steps past one digit and returns its value, or returns -1. The digits are
+  // "0" to "9" when `digits` is null, else those ten strings; `alsoNative` adds a
+  // second set of ten.
+  int TakeDigit(const NumberFormatData::Digits* digits,
+                const NumberFormatData::Digits* alsoNative = nullptr) {
     if (AtEnd()) return -1;
     if (digits == nullptr) {
       const char16_t c = text_[pos_];
-      if (c < u'0' || c > u'9') return -1;
-      ++pos_;
-      return c - u'0';
+      if (c >= u'0' && c <= u'9') {
+        ++pos_;
+        return c - u'0';
+      }
+    } else {
+      for (int d = 0; d < 10; ++d)
+        if (Take((*digits)[static_cast<std::size_t>(d)].View())) return d;
     }
-    for (int d = 0; d < 10; ++d)
-      if (Take((*digits)[static_cast<std::size_t>(d)].View())) return d;
+    if (alsoNative != nullptr) return TakeDigit(alsoNative);
     return -1;
   }
 
@@ -154,6 +160,11 @@ Rewritten Rewrite(std::u16string_view text, NumberStyles styles, const NumberFor
   }
 
   const NumberFormatData::Digits* digits = GetDigitStrings(info, useContextDigits);
+  // Under the Context substitution the formats write the context's digits in some
+  // places ("D", exponents) and "0" to "9" elsewhere, so text that the library wrote
+  // holds both: both are read.
+  const NumberFormatData::Digits* alsoNative =
+      digits == nullptr && info.DigitSubstitution() == 0 ? GetDigitStrings(info, true) : nullptr;
   bool anyDigit = false;
   // 5. Integer part.
   {
@@ -167,7 +178,7 @@ Rewritten Rewrite(std::u16string_view text, NumberStyles styles, const NumberFor
         pendingGroup = true;
         continue;
       }
-      const int d = in.TakeDigit(digits);
+      const int d = in.TakeDigit(digits, alsoNative);
       if (d < 0) break;
       out.Append(static_cast<char>('0' + d));
       anyDigit = true;
@@ -183,7 +194,7 @@ Rewritten Rewrite(std::u16string_view text, NumberStyles styles, const NumberFor
       exponent = true;
       break;
     }
-    const int d = in.TakeDigit(digits);
+    const int d = in.TakeDigit(digits, alsoNative);
     if (d < 0) break;
     out.Append(static_cast<char>('0' + d));
     anyDigit = true;
@@ -197,7 +208,7 @@ Rewritten Rewrite(std::u16string_view text, NumberStyles styles, const NumberFor
       out.Append('+');
     }
     bool exponentDigit = false;
-    for (int d; (d = in.TakeDigit(digits)) >= 0;) {
+    for (int d; (d = in.TakeDigit(digits, alsoNative)) >= 0;) {
       out.Append(static_cast<char>('0' + d));
       exponentDigit = true;
     }

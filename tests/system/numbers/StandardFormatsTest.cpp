@@ -232,6 +232,10 @@ TEST(StandardFormatsTest, NativeDigits) {
   EXPECT_EQ(Int32::ToString(120, u"N0", info), String(u"120"));
   EXPECT_EQ(Double::ToString(1e10, u"E1", info), String(u"1.0E+\u0660\u0661\u0660"));
   EXPECT_EQ(Int32::ToString(120, u"X", info), String(u"78"));
+  // Text that the formats wrote reads back, context digits and all.
+  EXPECT_EQ(Int32::Parse(Int32::ToString(-120, u"D", info), info), -120);
+  EXPECT_EQ(Double::Parse(Double::ToString(1.5e-10, u"R", info), info), 1.5e-10);
+  EXPECT_EQ(Double::Parse(u"1\u0662.5", info), 12.5);
   info->DigitSubstitution(globalization::DigitShapes::NativeNational);
   EXPECT_EQ(Int32::ToString(120, u"N0", info), String(u"\u0661\u0662\u0660"));
   EXPECT_EQ(Double::ToString(-1.5, u"G", info), String(u"-\u0661.\u0665"));

@@ -14,13 +14,13 @@
 
 namespace orbel::system::detail {
 
-// The text up to the closing "}" (not consumed), kept as UTF-8. Usable in constant
-// evaluation, where the format strings are checked.
-template <class It>
-constexpr It ReadLibraryFormat(It begin, It end, std::string& format) {
-  format.clear();
-  It it = begin;
-  for (; it != end && *it != '}'; ++it) format += static_cast<char>(*it);
+// The text up to the closing "}" (not consumed), as UTF-8. The view points into the
+// format string, which outlives the formatting. Usable in constant evaluation, where
+// the format strings are checked.
+constexpr const char* ReadLibraryFormat(const char* begin, const char* end, std::string_view& format) {
+  const char* it = begin;
+  while (it != end && *it != '}') ++it;
+  format = std::string_view(begin, static_cast<std::size_t>(it - begin));
   return it;
 }
 

@@ -14,8 +14,17 @@ namespace orbel::bench {
 
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  // One ratio: the time of benchmark `ours` over that of `reference`.
+  struct Ratio {
+    std::string ours;
+    std::string reference;
+    std::string label;
+  };
+
   RatioReporter(std::string ours, std::string reference, std::string label)
-      : ours_(std::move(ours)), reference_(std::move(reference)), label_(std::move(label)) {}
+      : ratios_{{std::move(ours), std::move(reference), std::move(label)}} {}
+  // Several ratios, printed in this order.
+  explicit RatioReporter(std::vector<Ratio> ratios) : ratios_(std::move(ratios)) {}
 
   void ReportRuns(const std::vector<Run>& runs) override {
     // One time per benchmark: the mean when repetitions are aggregated (it is reported
@@ -32,17 +41,17 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    const auto ours = times_.find(ours_);
-    const auto reference = times_.find(reference_);
-    if (ours != times_.end() && reference != times_.end() && reference->second > 0) {
-      std::printf("%s time ratio: %.2f\n", label_.c_str(), ours->second / reference->second);
+    for (const Ratio& ratio : ratios_) {
+      const auto ours = times_.find(ratio.ours);
+      const auto reference = times_.find(ratio.reference);
+      if (ours != times_.end() && reference != times_.end() && reference->second > 0) {
+        std::printf("%s time ratio: %.2f\n", ratio.label.c_str(), ours->second / reference->second);
+      }
     }
   }
 
  private:
-  std::string ours_;
-  std::string reference_;
-  std::string label_;
+  std::vector<Ratio> ratios_;
   std::map<std::string, double> times_;
 };
 

@@ -85,13 +85,13 @@ template <class T>
 bool TryFormatAny(const T& value, std::span<char16_t> destination, int32_t& charsWritten,
                   std::u16string_view format, const Ref<IFormatProvider>& provider) {
   const NumberFormatInfo::Resolved settings(provider);
-  number::TextBuffer out;
+  // The text is written straight into the destination while it fits.
+  number::TextBuffer out(destination.data(), destination.size());
   Write(out, value, format, settings.Data());
-  if (out.size() > destination.size()) {
+  if (!out.UsesExternal()) {
     charsWritten = 0;
     return false;
   }
-  std::copy_n(out.View().data(), out.size(), destination.data());
   charsWritten = static_cast<int32_t>(out.size());
   return true;
 }

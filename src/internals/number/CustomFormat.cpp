@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "internals/number/DigitOutput.h"
+#include "internals/number/NumberConversion.h"
 #include "internals/number/NumberFormatting.h"
 
 namespace orbel::internals::number {
@@ -107,6 +108,19 @@ CustomFormat ScanSection(std::u16string_view section) {
     }
   }
   return f;
+}
+
+DigitLimit CustomDigitLimit(std::u16string_view format, bool negative) {
+  const auto sections = FindSections(format);
+  const CustomFormat f = ScanSection(negative && !sections[1].empty() ? sections[1] : sections[0]);
+  DigitLimit limit;
+  if (f.scientific) {
+    limit.significant = std::min(f.digitCount + 1, Number::kMaxDigits);
+  } else {
+    limit.fraction = static_cast<int32_t>(std::clamp<int64_t>(
+        int64_t{f.scaleAdjust} + f.digitCount - f.decimalPos, INT32_MIN / 2, INT32_MAX / 2));
+  }
+  return limit;
 }
 
 void FormatCustom(TextBuffer& out, Number& number, std::u16string_view format,

@@ -25,4 +25,9 @@ std::array<std::u16string_view, 3> FindSections(std::u16string_view format);
 
 CustomFormat ScanSection(std::u16string_view section);
 
+// The digits that `format` reads of a value with digits: up to its rounding
+// position in the section a value of that sign takes.
+struct DigitLimit;
+DigitLimit CustomDigitLimit(std::u16string_view format, bool negative);
+
 }  // namespace orbel::internals::number

@@ -127,28 +127,30 @@ void ExactDigits(uint64_t m, int e, Number& number) {
 
 // ---- Route 2: the library's correctly rounded scientific digits ----
 
-// True when the 40-digit rounding settles the first 32 digits.
-bool RoundedDigits(double magnitude, Number& number) {
+// True when the correctly rounded text with eight digits more than `wanted` settles
+// the first `wanted` digits.
+bool RoundedDigits(double magnitude, int wanted, Number& number) {
+  const int total = wanted + 8;
   char text[64];
   const auto result = std::to_chars(text, text + sizeof text, magnitude,
-                                    std::chars_format::scientific, 39);
-  // "d.ddd...de+XXX": the digits are text[0] and text[2..40].
+                                    std::chars_format::scientific, total - 1);
+  // "d.ddd...de+XXX": the digits are text[0] and text[2..total].
   char digits[40];
   digits[0] = static_cast<char>(text[0] - '0');
-  for (int i = 1; i < 40; ++i) digits[i] = static_cast<char>(text[i + 1] - '0');
-  if (std::all_of(digits + 32, digits + 40, [](char d) { return d == 0; })) return false;
-  const char* exponentText = text + 42;  // after the 'e'
+  for (int i = 1; i < total; ++i) digits[i] = static_cast<char>(text[i + 1] - '0');
+  if (std::all_of(digits + wanted, digits + total, [](char d) { return d == 0; })) return false;
+  const char* exponentText = text + total + 2;  // after the 'e'
   int exponent = 0;
   const bool negativeExponent = *exponentText == '-';
   std::from_chars(exponentText + 1, result.ptr, exponent);
   if (negativeExponent) exponent = -exponent;
-  for (int i = 0; i < 32; ++i) number.SetDigit(i, digits[i]);
-  number.count = 32;
+  for (int i = 0; i < wanted; ++i) number.SetDigit(i, digits[i]);
+  number.count = wanted;
   number.scale = exponent + 1;
   return true;
 }
 
-void FillFromDouble(double value, Number& number) {
+void FillFromDouble(double value, Number& number, DigitLimit limit) {
   const uint64_t bits = std::bit_cast<uint64_t>(value);
   const int biased = static_cast<int>((bits >> 52) & 0x7FF);
   const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
@@ -184,13 +186,22 @@ void FillFromDouble(double value, Number& number) {
     const uint64_t integer = shift < 64 ? m >> shift : 0;
     uint64_t rest = m & mask;
     if (integer != 0) number.scale = PutInteger(out, integer);
+    // The digits a format reads: up to its rounding position, at most 32.
+    const int64_t fixedEnd = int64_t{number.scale} + limit.fraction + 1;
+    int64_t end = std::min<int64_t>({Number::kMaxDigits, limit.significant, fixedEnd});
     // The fraction rest / 2^shift ends after `shift` digits; rest * 10 stays below 2^64.
-    while (rest != 0 && number.count < Number::kMaxDigits) {
+    while (rest != 0 && number.count < end) {
       rest *= 10;
       const int digit = static_cast<int>(rest >> shift);
       rest &= mask;
       if (number.count == 0 && digit == 0) {
         --number.scale;  // a leading zero of a value below 1
+        if (int64_t{number.scale} + limit.fraction < 0) {
+          // Rounds to zero before its first digit: no digit is read.
+          number.scale = 0;
+          return;
+        }
+        end = std::min<int64_t>({Number::kMaxDigits, limit.significant, int64_t{number.scale} + limit.fraction + 1});
         continue;
       }
       out.Put(digit);
@@ -198,24 +209,27 @@ void FillFromDouble(double value, Number& number) {
     out.Finish();
     return;
   }
-  if (RoundedDigits(std::fabs(value), number)) return;
+  // Only the significant limit is known before the scale; a fixed format's limit
+  // applies to the 32 digits alone.
+  const int wanted = std::clamp(limit.significant, 1, static_cast<int>(Number::kMaxDigits));
+  if (RoundedDigits(std::fabs(value), wanted, number)) return;
   ExactDigits(m, e, number);
 }
 
 }  // namespace
 
-Number DoubleToNumber(double value) {
+Number DoubleToNumber(double value, DigitLimit limit) {
   Number number;
   number.precision = DefaultPrecision<double>();
-  FillFromDouble(value, number);
+  FillFromDouble(value, number, limit);
   return number;
 }
 
-Number SingleToNumber(float value) {
+Number SingleToNumber(float value, DigitLimit limit) {
   // Every float is exactly a double: the digits are the same.
   Number number;
   number.precision = DefaultPrecision<float>();
-  FillFromDouble(static_cast<double>(value), number);
+  FillFromDouble(static_cast<double>(value), number, limit);
   return number;
 }
 

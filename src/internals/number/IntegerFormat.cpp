@@ -42,11 +42,13 @@ void WriteDecimalDigits(TextBuffer& out, uint64_t magnitude, int32_t minimum,
   char16_t* const end = text + 20;
   const char16_t* first = WriteDecimal(magnitude, end);
   const auto count = static_cast<std::size_t>(end - first);
-  out.Append(prefix);
+  if (!prefix.empty()) out.Append(prefix);
   if (static_cast<std::size_t>(minimum) > count)
     digits.Put(out, 0, static_cast<std::size_t>(minimum) - count);
   if (digits.IsAscii()) {
-    out.Append(std::u16string_view(first, count));
+    char16_t* to = out.Reserve(count);
+    for (std::size_t i = 0; i < count; ++i) to[i] = first[i];
+    out.Commit(count);
   } else {
     for (; first != end; ++first) digits.Put(out, *first - u'0');
   }

@@ -43,10 +43,21 @@ Number IntegerToNumber(T value) noexcept {
 // decimal's scale. Zero (of either sign) has no digits and is not negative.
 Number DecimalToNumber(const system::decimal& value) noexcept;
 
+// How many leading digits a format will look at: rounding at position p reads the
+// digits before p and the digit at p, never one after it. `significant` counts
+// digits from the first; `fraction` counts digits after the decimal point (the
+// rounding position is then scale + fraction). A conversion may stop there: the
+// digits it leaves out are never read.
+struct DigitLimit {
+  int32_t significant = Number::kMaxDigits;
+  int32_t fraction = INT32_MAX;
+};
+
 // The exact decimal digits of the binary value, truncated to 32 significant digits
-// (so that rounding at any of the 32 positions is exact). Negative zero is not
-// negative. NaN and infinities set their flags and carry no digits.
-Number DoubleToNumber(double value);
-Number SingleToNumber(float value);
+// (so that rounding at any of the 32 positions is exact), or to fewer where `limit`
+// says no more are read. Negative zero is not negative. NaN and infinities set their
+// flags and carry no digits.
+Number DoubleToNumber(double value, DigitLimit limit = {});
+Number SingleToNumber(float value, DigitLimit limit = {});
 
 }  // namespace orbel::internals::number

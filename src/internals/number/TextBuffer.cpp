@@ -11,10 +11,10 @@ void TextBuffer::Grow(std::size_t extra) {
   if (extra > kLimit - size_) throw system::OutOfMemoryException();
   const std::size_t needed = size_ + extra;
   const std::size_t grown = std::min(std::max(needed, capacity_ * 2), kLimit);
-  void* memory = data_ == inline_ ? std::malloc(grown * sizeof(char16_t))
-                                  : std::realloc(data_, grown * sizeof(char16_t));
+  const bool owned = data_ != inline_ && data_ != external_;
+  void* memory = owned ? std::realloc(data_, grown * sizeof(char16_t)) : std::malloc(grown * sizeof(char16_t));
   if (memory == nullptr) throw system::OutOfMemoryException();
-  if (data_ == inline_) std::memcpy(memory, inline_, size_ * sizeof(char16_t));
+  if (!owned && size_ > 0) std::memcpy(memory, data_, size_ * sizeof(char16_t));
   data_ = static_cast<char16_t*>(memory);
   capacity_ = grown;
 }

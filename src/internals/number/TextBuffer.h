@@ -15,11 +15,16 @@ namespace orbel::internals::number {
 class TextBuffer {
  public:
   TextBuffer() noexcept = default;
+  // Writes into the caller's `capacity` units first; past them the text moves to
+  // storage of its own (UsesExternal() then turns false).
+  TextBuffer(char16_t* external, std::size_t capacity) noexcept
+      : data_(external), capacity_(capacity), external_(external) {}
   TextBuffer(const TextBuffer&) = delete;
   TextBuffer& operator=(const TextBuffer&) = delete;
   ~TextBuffer() {
-    if (data_ != inline_) std::free(data_);
+    if (data_ != inline_ && data_ != external_) std::free(data_);
   }
+  bool UsesExternal() const noexcept { return external_ != nullptr && data_ == external_; }
 
   std::size_t size() const noexcept { return size_; }
   std::u16string_view View() const noexcept { return {data_, size_}; }
@@ -31,7 +36,12 @@ class TextBuffer {
   }
   void Append(std::u16string_view text) {
     if (text.size() > capacity_ - size_) Grow(text.size());
-    if (!text.empty()) std::memcpy(data_ + size_, text.data(), text.size() * sizeof(char16_t));
+    // Number text comes in short pieces, which a loop copies faster than memcpy.
+    if (text.size() <= 16) {
+      for (std::size_t i = 0; i < text.size(); ++i) data_[size_ + i] = text[i];
+    } else {
+      std::memcpy(data_ + size_, text.data(), text.size() * sizeof(char16_t));
+    }
     size_ += text.size();
   }
   // `count` copies of `c`.
@@ -70,6 +80,7 @@ class TextBuffer {
   char16_t* data_ = inline_;
   std::size_t size_ = 0;
   std::size_t capacity_ = kInline;
+  char16_t* external_ = nullptr;
   char16_t inline_[kInline];
 };
 

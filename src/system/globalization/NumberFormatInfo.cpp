@@ -94,6 +94,18 @@ Ref<NumberFormatInfo> NumberFormatInfo::GetInstance(const Ref<IFormatProvider>& 
 
 NumberFormatInfo::Resolved::Resolved(const Ref<IFormatProvider>& provider) {
   if (provider) {
+    // The common providers by their exact class, without a cross cast.
+    const IFormatProvider& p = *provider;
+    if (typeid(p) == typeid(NumberFormatInfo)) {
+      data_ = &static_cast<const NumberFormatInfo&>(p).Data();
+      return;
+    }
+    if (typeid(p) == typeid(CultureInfo)) {
+      Ref<NumberFormatInfo> info = static_cast<const CultureInfo&>(p).NumberFormat();
+      data_ = &info->Data();
+      held_ = std::move(info);
+      return;
+    }
     if (const auto* info = dynamic_cast<const NumberFormatInfo*>(provider.get())) {
       data_ = &info->Data();
       return;

@@ -1,5 +1,5 @@
-// Console output of Google Benchmark plus, at the end, one benchmark's time as a
-// multiple of another's ("ours / reference time ratio: 1.42").
+// Console output of Google Benchmark plus, at the end, benchmarks' times as multiples
+// of others' ("ours / reference time ratio: 1.42"), one line per pair.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -14,17 +14,16 @@ namespace orbel::bench {
 
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
-  // One ratio: the time of benchmark `ours` over that of `reference`.
-  struct Ratio {
+  // One benchmark measured against another.
+  struct Pair {
     std::string ours;
     std::string reference;
     std::string label;
   };
 
   RatioReporter(std::string ours, std::string reference, std::string label)
-      : ratios_{{std::move(ours), std::move(reference), std::move(label)}} {}
-  // Several ratios, printed in this order.
-  explicit RatioReporter(std::vector<Ratio> ratios) : ratios_(std::move(ratios)) {}
+      : pairs_{{std::move(ours), std::move(reference), std::move(label)}} {}
+  explicit RatioReporter(std::vector<Pair> pairs) : pairs_(std::move(pairs)) {}
 
   void ReportRuns(const std::vector<Run>& runs) override {
     // One time per benchmark: the mean when repetitions are aggregated (it is reported
@@ -41,17 +40,17 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    for (const Ratio& ratio : ratios_) {
-      const auto ours = times_.find(ratio.ours);
-      const auto reference = times_.find(ratio.reference);
+    for (const Pair& pair : pairs_) {
+      const auto ours = times_.find(pair.ours);
+      const auto reference = times_.find(pair.reference);
       if (ours != times_.end() && reference != times_.end() && reference->second > 0) {
-        std::printf("%s time ratio: %.2f\n", ratio.label.c_str(), ours->second / reference->second);
+        std::printf("%s time ratio: %.2f\n", pair.label.c_str(), ours->second / reference->second);
       }
     }
   }
 
  private:
-  std::vector<Ratio> ratios_;
+  std::vector<Pair> pairs_;
   std::map<std::string, double> times_;
 };
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "orbel/Export.h"
-#include "orbel/internals/generics/ArrayAsList.h"
 #include "orbel/system/Boolean.h"
 #include "orbel/system/Byte.h"
 #include "orbel/system/Char.h"
@@ -37,6 +36,7 @@
 #include "orbel/system/SourceLocation.h"
 #include "orbel/system/StdFormatters.h"
 #include "orbel/system/String.h"
+#include "orbel/system/StringSplitOptions.h"
 #include "orbel/system/TimeSpan.h"
 #include "orbel/system/TimeZoneInfo.h"
 #include "orbel/system/TimeZoneInformation.h"

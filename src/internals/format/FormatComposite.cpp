@@ -1,6 +1,8 @@
 #include "internals/format/FormatComposite.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <new>
 #include <string>
 
 #include "internals/checked/Checked.h"
@@ -129,7 +131,9 @@ Ref<system::ICustomFormatter> CustomFormatterOf(const Ref<system::IFormatProvide
 }
 
 // Pads the text written since `start` with spaces to the magnitude of `alignment`:
-// before the text when the alignment is positive, after it when negative.
+// before the text when the alignment is positive, after it when negative. A result
+// beyond the string length limit, or memory running out on the way (the output
+// buffer reports it), throws OutOfMemoryException, as everywhere in the library.
 void Align(system::detail::FormatOutput& out, std::size_t start, int32_t alignment) {
   const std::size_t width = alignment < 0
                                 ? static_cast<std::size_t>(-static_cast<int64_t>(alignment))

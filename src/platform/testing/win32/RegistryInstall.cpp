@@ -121,4 +121,6 @@ void RestoreLocalMachine() {
 
 bool LocalMachineIsGenerated() { return false; }
 
+std::shared_ptr<const std::vector<RegistrySection>> InstalledLocalMachine() { return nullptr; }
+
 }  // namespace orbel::platform::testing::backend

@@ -36,7 +36,7 @@ namespace detail {
 // without a copy.
 class FormatText {
  public:
-  FormatText(const String& text) noexcept;  // NOLINT(google-explicit-constructor)
+  inline FormatText(const String& text) noexcept;  // NOLINT(google-explicit-constructor)
   FormatText(const char16_t* text) noexcept  // NOLINT(google-explicit-constructor)
       : view_(text == nullptr ? std::u16string_view() : std::u16string_view(text)) {}
   FormatText(std::u16string_view text) noexcept : view_(text) {}  // NOLINT

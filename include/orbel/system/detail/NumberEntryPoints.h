@@ -50,42 +50,43 @@ ORBEL_NUMBER_TEXT_DECLARATIONS(decimal)
 // value outside T, ArgumentNullException ("value") for an absent string (a String
 // converts to a view with a null data()), and ArgumentException ("style") for an
 // invalid style; TryParse returns false instead (except for an invalid style) and
-// leaves 0 in `result` (NaN for the floating types).
+// leaves 0 in `result` (NaN for the floating types). (The members say `inline` so
+// that the export check sees them as header-only in every instantiation.)
 template <class T, NumberStyles kDefaultStyle>
 class NumberEntryPoints {
  public:
-  static String ToString(T value) { return FormatNumber(value, {}, nullptr); }
-  static String ToString(T value, const String& format) {
+  inline static String ToString(T value) { return FormatNumber(value, {}, nullptr); }
+  inline static String ToString(T value, const String& format) {
     return FormatNumber(value, format.View(), nullptr);
   }
-  static String ToString(T value, const Ref<IFormatProvider>& provider) {
+  inline static String ToString(T value, const Ref<IFormatProvider>& provider) {
     return FormatNumber(value, {}, provider);
   }
-  static String ToString(T value, const String& format, const Ref<IFormatProvider>& provider) {
+  inline static String ToString(T value, const String& format, const Ref<IFormatProvider>& provider) {
     return FormatNumber(value, format.View(), provider);
   }
   // Writes the text of ToString into `destination`: false, with charsWritten 0, when
   // it does not fit.
-  static bool TryFormat(T value, std::span<char16_t> destination, int32_t& charsWritten,
+  inline static bool TryFormat(T value, std::span<char16_t> destination, int32_t& charsWritten,
                         std::u16string_view format = {},
                         const Ref<IFormatProvider>& provider = nullptr) {
     return TryFormatNumber(value, destination, charsWritten, format, provider);
   }
 
-  static T Parse(std::u16string_view s) { return Parse(s, kDefaultStyle, nullptr); }
-  static T Parse(std::u16string_view s, NumberStyles style) { return Parse(s, style, nullptr); }
-  static T Parse(std::u16string_view s, const Ref<IFormatProvider>& provider) {
+  inline static T Parse(std::u16string_view s) { return Parse(s, kDefaultStyle, nullptr); }
+  inline static T Parse(std::u16string_view s, NumberStyles style) { return Parse(s, style, nullptr); }
+  inline static T Parse(std::u16string_view s, const Ref<IFormatProvider>& provider) {
     return Parse(s, kDefaultStyle, provider);
   }
-  static T Parse(std::u16string_view s, NumberStyles style, const Ref<IFormatProvider>& provider) {
+  inline static T Parse(std::u16string_view s, NumberStyles style, const Ref<IFormatProvider>& provider) {
     T result{};
     ParseNumber(s, style, provider, true, result);
     return result;
   }
-  static bool TryParse(std::u16string_view s, T& result) {
+  inline static bool TryParse(std::u16string_view s, T& result) {
     return ParseNumber(s, kDefaultStyle, nullptr, false, result);
   }
-  static bool TryParse(std::u16string_view s, NumberStyles style,
+  inline static bool TryParse(std::u16string_view s, NumberStyles style,
                        const Ref<IFormatProvider>& provider, T& result) {
     return ParseNumber(s, style, provider, false, result);
   }

@@ -82,12 +82,12 @@ ORBEL_API void AppendNumber(FormatOutput& out, const decimal& value, std::u16str
 // Numbers: their ToString text with the item format; boxed as their own type.
 template <class T, class N>
 struct NumberArgMaker {
-  static void Append(const void* v, std::u16string_view format, const Ref<IFormatProvider>& provider,
+  inline static void Append(const void* v, std::u16string_view format, const Ref<IFormatProvider>& provider,
                      FormatOutput& out) {
     AppendNumber(out, static_cast<N>(*static_cast<const T*>(v)), format, provider);
   }
-  static Ref<Object> Box(const void* v) { return BoxOf(static_cast<N>(*static_cast<const T*>(v))); }
-  static FormatArg Make(const T& value) { return {&value, &Append, &Box}; }
+  inline static Ref<Object> Box(const void* v) { return BoxOf(static_cast<N>(*static_cast<const T*>(v))); }
+  inline static FormatArg Make(const T& value) { return {&value, &Append, &Box}; }
 };
 
 template <FormatInteger T>
@@ -102,21 +102,21 @@ struct FormatArgMaker<decimal> : NumberArgMaker<decimal, decimal> {};
 // A Boolean is "True" or "False" whatever the item format.
 template <>
 struct FormatArgMaker<bool> {
-  static void Append(const void* v, std::u16string_view, const Ref<IFormatProvider>&, FormatOutput& out) {
+  inline static void Append(const void* v, std::u16string_view, const Ref<IFormatProvider>&, FormatOutput& out) {
     AppendText(out, *static_cast<const bool*>(v) ? u"True" : u"False");
   }
-  static Ref<Object> Box(const void* v) { return BoxOf(*static_cast<const bool*>(v)); }
-  static FormatArg Make(const bool& value) { return {&value, &Append, &Box}; }
+  inline static Ref<Object> Box(const void* v) { return BoxOf(*static_cast<const bool*>(v)); }
+  inline static FormatArg Make(const bool& value) { return {&value, &Append, &Box}; }
 };
 
 // A UTF-16 unit is that character.
 template <>
 struct FormatArgMaker<char16_t> {
-  static void Append(const void* v, std::u16string_view, const Ref<IFormatProvider>&, FormatOutput& out) {
+  inline static void Append(const void* v, std::u16string_view, const Ref<IFormatProvider>&, FormatOutput& out) {
     AppendText(out, std::u16string_view(static_cast<const char16_t*>(v), 1));
   }
-  static Ref<Object> Box(const void* v) { return BoxOf(*static_cast<const char16_t*>(v)); }
-  static FormatArg Make(const char16_t& value) { return {&value, &Append, &Box}; }
+  inline static Ref<Object> Box(const void* v) { return BoxOf(*static_cast<const char16_t*>(v)); }
+  inline static FormatArg Make(const char16_t& value) { return {&value, &Append, &Box}; }
 };
 
 // A narrow character is one UTF-8 unit: an ASCII character is itself; any other unit
@@ -126,31 +126,31 @@ constexpr char16_t Utf16OfNarrow(char c) noexcept {
 }
 template <>
 struct FormatArgMaker<char> {
-  static void Append(const void* v, std::u16string_view, const Ref<IFormatProvider>&, FormatOutput& out) {
+  inline static void Append(const void* v, std::u16string_view, const Ref<IFormatProvider>&, FormatOutput& out) {
     const char16_t c = Utf16OfNarrow(*static_cast<const char*>(v));
     AppendText(out, std::u16string_view(&c, 1));
   }
-  static Ref<Object> Box(const void* v) { return BoxOf(Utf16OfNarrow(*static_cast<const char*>(v))); }
-  static FormatArg Make(const char& value) { return {&value, &Append, &Box}; }
+  inline static Ref<Object> Box(const void* v) { return BoxOf(Utf16OfNarrow(*static_cast<const char*>(v))); }
+  inline static FormatArg Make(const char& value) { return {&value, &Append, &Box}; }
 };
 
 // UTF-16 text is used as it is (the item format is ignored; absent text is empty).
 template <class T>
 struct Utf16ArgMaker {
-  static std::u16string_view ViewOf(const void* v) { return std::u16string_view(*static_cast<const T*>(v)); }
-  static void Append(const void* v, std::u16string_view, const Ref<IFormatProvider>&, FormatOutput& out) {
+  inline static std::u16string_view ViewOf(const void* v) { return std::u16string_view(*static_cast<const T*>(v)); }
+  inline static void Append(const void* v, std::u16string_view, const Ref<IFormatProvider>&, FormatOutput& out) {
     AppendText(out, ViewOf(v));
   }
-  static Ref<Object> Box(const void* v) {
+  inline static Ref<Object> Box(const void* v) {
     const std::u16string_view view = ViewOf(v);
     return BoxOf(view.data() == nullptr ? String() : String(view));
   }
-  static FormatArg Make(const T& value) { return {&value, &Append, &Box}; }
+  inline static FormatArg Make(const T& value) { return {&value, &Append, &Box}; }
 };
 template <>
 struct FormatArgMaker<String> : Utf16ArgMaker<String> {
-  static Ref<Object> Box(const void* v) { return BoxOf(*static_cast<const String*>(v)); }
-  static FormatArg Make(const String& value) { return {&value, &Append, &Box}; }
+  inline static Ref<Object> Box(const void* v) { return BoxOf(*static_cast<const String*>(v)); }
+  inline static FormatArg Make(const String& value) { return {&value, &Append, &Box}; }
 };
 template <>
 struct FormatArgMaker<std::u16string_view> : Utf16ArgMaker<std::u16string_view> {};
@@ -160,12 +160,12 @@ struct FormatArgMaker<std::u16string> : Utf16ArgMaker<std::u16string> {};
 // UTF-8 text is converted (the item format is ignored).
 template <class T>
 struct Utf8ArgMaker {
-  static std::string_view ViewOf(const void* v) { return std::string_view(*static_cast<const T*>(v)); }
-  static void Append(const void* v, std::u16string_view, const Ref<IFormatProvider>&, FormatOutput& out) {
+  inline static std::string_view ViewOf(const void* v) { return std::string_view(*static_cast<const T*>(v)); }
+  inline static void Append(const void* v, std::u16string_view, const Ref<IFormatProvider>&, FormatOutput& out) {
     AppendUtf8(out, ViewOf(v));
   }
-  static Ref<Object> Box(const void* v) { return BoxOf(std::string(ViewOf(v))); }
-  static FormatArg Make(const T& value) { return {&value, &Append, &Box}; }
+  inline static Ref<Object> Box(const void* v) { return BoxOf(std::string(ViewOf(v))); }
+  inline static FormatArg Make(const T& value) { return {&value, &Append, &Box}; }
 };
 template <>
 struct FormatArgMaker<std::string_view> : Utf8ArgMaker<std::string_view> {};
@@ -181,18 +181,18 @@ struct PointerText {
 template <class C>
 struct PointerArgMaker {
   using View = std::basic_string_view<C>;
-  static View ViewOf(const void* v) {
+  inline static View ViewOf(const void* v) {
     const auto* p = static_cast<const PointerText<C>*>(v);
     return p->text == nullptr ? View() : View(p->text, p->size);
   }
-  static void Append(const void* v, std::u16string_view, const Ref<IFormatProvider>&, FormatOutput& out) {
+  inline static void Append(const void* v, std::u16string_view, const Ref<IFormatProvider>&, FormatOutput& out) {
     if constexpr (std::is_same_v<C, char16_t>) {
       AppendText(out, ViewOf(v));
     } else {
       AppendUtf8(out, ViewOf(v));
     }
   }
-  static Ref<Object> Box(const void* v) {
+  inline static Ref<Object> Box(const void* v) {
     const View view = ViewOf(v);
     if constexpr (std::is_same_v<C, char16_t>) {
       return BoxOf(view.data() == nullptr ? String() : String(view));
@@ -200,7 +200,7 @@ struct PointerArgMaker {
       return BoxOf(std::string(view));
     }
   }
-  static FormatArg Make(const PointerText<C>& value) { return {&value, &Append, &Box}; }
+  inline static FormatArg Make(const PointerText<C>& value) { return {&value, &Append, &Box}; }
 };
 template <>
 struct FormatArgMaker<PointerText<char16_t>> : PointerArgMaker<char16_t> {};
@@ -213,26 +213,26 @@ ORBEL_API void AppendObject(FormatOutput& out, const Ref<Object>& object, std::u
                             const Ref<IFormatProvider>& provider);
 template <>
 struct FormatArgMaker<Ref<Object>> {
-  static void Append(const void* v, std::u16string_view format, const Ref<IFormatProvider>& provider,
+  inline static void Append(const void* v, std::u16string_view format, const Ref<IFormatProvider>& provider,
                      FormatOutput& out) {
     AppendObject(out, *static_cast<const Ref<Object>*>(v), format, provider);
   }
-  static Ref<Object> Box(const void* v) { return *static_cast<const Ref<Object>*>(v); }
-  static FormatArg Make(const Ref<Object>& value) { return {&value, &Append, &Box}; }
+  inline static Ref<Object> Box(const void* v) { return *static_cast<const Ref<Object>*>(v); }
+  inline static FormatArg Make(const Ref<Object>& value) { return {&value, &Append, &Box}; }
 };
 // IFormattable references that are no Object.
 template <class T>
   requires std::is_base_of_v<IFormattable, T> && (!std::is_convertible_v<Ref<T>, Ref<Object>>)
 struct FormatArgMaker<Ref<T>> {
-  static void Append(const void* v, std::u16string_view format, const Ref<IFormatProvider>& provider,
+  inline static void Append(const void* v, std::u16string_view format, const Ref<IFormatProvider>& provider,
                      FormatOutput& out) {
     const Ref<T>& value = *static_cast<const Ref<T>*>(v);
     if (value) AppendText(out, value->ToString(String(format), provider).View());
   }
-  static Ref<Object> Box(const void* v) {
+  inline static Ref<Object> Box(const void* v) {
     return std::dynamic_pointer_cast<Object>(*static_cast<const Ref<T>*>(v));
   }
-  static FormatArg Make(const Ref<T>& value) { return {&value, &Append, &Box}; }
+  inline static FormatArg Make(const Ref<T>& value) { return {&value, &Append, &Box}; }
 };
 
 // What the engine is given for one argument, kept alive for the call: object

@@ -83,6 +83,19 @@ ParseError ParseInteger(std::string_view text, T& result) {
   return ParseError::None;
 }
 
+// The exponent after an "e" at text[i - 1] (the end of the text: no exponent, 0):
+// an optional sign, then canonical integer digits.
+ParseError ParseExponent(std::string_view text, std::size_t i, int64_t& exponent) {
+  exponent = 0;
+  if (i >= text.size()) return ParseError::None;
+  bool negative = false;
+  if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
+  const ParseError error = ParseInteger<int64_t>(text.substr(i), exponent);
+  if (error != ParseError::None) return error;
+  if (negative) exponent = exponent == INT64_MIN ? INT64_MAX : -exponent;
+  return ParseError::None;
+}
+
 // ---- Floating point ----
 
 template <class F>
@@ -135,17 +148,11 @@ ParseError ParseFloating(std::string_view text, F& result) {
       if (text[i] != '0') anyDigit = true;
     }
   }
-  if (i < text.size()) {  // at "e" or "E"; an "e" that ends the text has no exponent
-    std::size_t j = i + 1;
-    if (j < text.size()) {
-      bool negativeExponent = false;
-      if (text[j] == '+' || text[j] == '-') negativeExponent = text[j++] == '-';
-      int64_t exponent = 0;
-      const ParseError error = ParseInteger<int64_t>(text.substr(j), exponent);
-      if (error != ParseError::None) return error;
-      if (negativeExponent) exponent = exponent == INT64_MIN ? INT64_MAX : -exponent;
-      if (exponent > Limits::kMaxPower) return ParseError::Overflow;  // 10^exponent is not finite
-    }
+  if (i < text.size()) {  // at "e" or "E"
+    int64_t exponent = 0;
+    const ParseError error = ParseExponent(text, i + 1, exponent);
+    if (error != ParseError::None) return error;
+    if (exponent > Limits::kMaxPower) return ParseError::Overflow;  // 10^exponent is not finite
   }
   F value = 0;
   if (anyDigit) {
@@ -260,14 +267,10 @@ ParseError ParseDecimal(std::string_view text, decimal& result) {
   if (droppedAny && !RoundDropped(m, scale, dropped, sticky)) return ParseError::Overflow;
 
   if (i < text.size()) {  // at "e" or "E"
-    ++i;
-    if (i < text.size()) {
-      bool negativeExponent = false;
-      if (text[i] == '+' || text[i] == '-') negativeExponent = text[i++] == '-';
-      int64_t exponent = 0;
-      const ParseError error = ParseInteger<int64_t>(text.substr(i), exponent);
-      if (error != ParseError::None) return error;
-      if (negativeExponent) exponent = exponent == INT64_MIN ? INT64_MAX : -exponent;
+    int64_t exponent = 0;
+    const ParseError error = ParseExponent(text, i + 1, exponent);
+    if (error != ParseError::None) return error;
+    {
       // The power 10^|exponent| must itself be a decimal.
       if (exponent > kMaxScale || exponent < -kMaxScale) return ParseError::Overflow;
       if (exponent > 0) {

@@ -125,15 +125,7 @@ DigitLimit CustomDigitLimit(std::u16string_view format, bool negative) {
 
 void FormatCustom(TextBuffer& out, Number& number, std::u16string_view format,
                   const NumberFormatData& info, bool useContextDigits) {
-  if (number.isNaN) {
-    out.Append(info.NanSymbol().View());
-    return;
-  }
-  if (number.isInfinity) {
-    out.Append(number.negative ? info.NegativeInfinitySymbol().View()
-                               : info.PositiveInfinitySymbol().View());
-    return;
-  }
+  if (WriteNonFinite(out, number, info)) return;
   const auto sections = FindSections(format);
   auto zeroSection = [&]() { return sections[2].empty() ? sections[0] : sections[2]; };
   std::u16string_view section;

@@ -26,6 +26,17 @@ bool IsWhite(char16_t c) {
 
 bool Has(NumberStyles styles, NumberStyles flag) { return (styles & flag) != NumberStyles::None; }
 
+// The text between the white space that `styles` allows around it.
+std::u16string_view Trimmed(std::u16string_view text, NumberStyles styles) {
+  std::size_t begin = 0;
+  std::size_t end = text.size();
+  if (Has(styles, NumberStyles::AllowLeadingWhite))
+    while (begin < end && IsWhite(text[begin])) ++begin;
+  if (Has(styles, NumberStyles::AllowTrailingWhite))
+    while (end > begin && IsWhite(text[end - 1])) --end;
+  return text.substr(begin, end - begin);
+}
+
 // Reads text from left to right.
 class Reader {
  public:
@@ -90,13 +101,7 @@ Rewritten Rewrite(std::u16string_view text, NumberStyles styles, const NumberFor
   if (text.data() == nullptr) return fail(ParseError::ArgumentNull);
   out.Append('-');
   // 1. White space.
-  std::size_t begin = 0;
-  std::size_t end = text.size();
-  if (Has(styles, NumberStyles::AllowLeadingWhite))
-    while (begin < end && IsWhite(text[begin])) ++begin;
-  if (Has(styles, NumberStyles::AllowTrailingWhite))
-    while (end > begin && IsWhite(text[end - 1])) --end;
-  text = text.substr(begin, end - begin);
+  text = Trimmed(text, styles);
 
   // 2. The whole text as a symbol.
   if (symbols) {
@@ -256,17 +261,6 @@ Rewritten Rewrite(std::u16string_view text, NumberStyles styles, const NumberFor
 // directly, with the meaning the front end gives it; anything else (and every
 // failure) goes the whole way through Rewrite.
 
-// The text between the white space that `styles` allows around it.
-std::u16string_view Trimmed(std::u16string_view text, NumberStyles styles) {
-  std::size_t begin = 0;
-  std::size_t end = text.size();
-  if (Has(styles, NumberStyles::AllowLeadingWhite))
-    while (begin < end && IsWhite(text[begin])) ++begin;
-  if (Has(styles, NumberStyles::AllowTrailingWhite))
-    while (end > begin && IsWhite(text[end - 1])) --end;
-  return text.substr(begin, end - begin);
-}
-
 // Whether the settings read digits as "0" to "9" only, and a group separator (when
 // allowed) cannot be taken for a digit, point, exponent or sign.
 bool PlainSettings(NumberStyles styles, const NumberFormatData& info, bool useContextDigits) {
@@ -390,16 +384,11 @@ template <std::integral T>
 ParseError ParseHex(std::u16string_view text, NumberStyles styles, T& result) {
   using U = std::make_unsigned_t<T>;
   if (text.data() == nullptr) return ParseError::ArgumentNull;
-  std::size_t begin = 0;
-  std::size_t end = text.size();
-  if (Has(styles, NumberStyles::AllowLeadingWhite))
-    while (begin < end && IsWhite(text[begin])) ++begin;
-  if (Has(styles, NumberStyles::AllowTrailingWhite))
-    while (end > begin && IsWhite(text[end - 1])) --end;
-  if (begin == end) return ParseError::Format;
+  text = Trimmed(text, styles);
+  if (text.empty()) return ParseError::Format;
   U value = 0;
   std::size_t significant = 0;
-  for (std::size_t i = begin; i < end; ++i) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
     uint32_t digit = 0;
     if (!IsHexDigit(text[i], digit)) return ParseError::Format;
     if (significant == 0 && digit == 0) continue;

@@ -19,6 +19,9 @@ namespace orbel::internals::number {
 // "9" otherwise. Null stands for "0" to "9".
 const NumberFormatData::Digits* GetDigitStrings(const NumberFormatData& info, bool useContextDigits);
 
+// Writes the symbol of a NaN or infinite record and returns true; false for others.
+bool WriteNonFinite(TextBuffer& out, const Number& number, const NumberFormatData& info);
+
 // Writes `number` in the standard format `letter` ("C", "E", "F", "G", "N", "P" in
 // either case) with `precision` (-1 for the format's default). NaN and infinities
 // give their symbols. Rounds the record. Throws FormatException for any other

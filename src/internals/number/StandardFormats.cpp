@@ -161,6 +161,18 @@ const NumberFormatData::Digits* GetDigitStrings(const NumberFormatData& info, bo
   return &info.NativeDigits();
 }
 
+bool WriteNonFinite(TextBuffer& out, const Number& number, const NumberFormatData& info) {
+  if (number.isNaN) {
+    out.Append(info.NanSymbol().View());
+  } else if (number.isInfinity) {
+    out.Append(number.negative ? info.NegativeInfinitySymbol().View()
+                               : info.PositiveInfinitySymbol().View());
+  } else {
+    return false;
+  }
+  return true;
+}
+
 void FormatExponent(TextBuffer& out, int32_t exponent, char16_t letter, int32_t minimumDigits,
                     const NumberFormatData& info) {
   const DigitOutput digits(GetDigitStrings(info, true));
@@ -188,15 +200,7 @@ void NumberToString(TextBuffer& out, Number& number, char16_t letter, int32_t pr
     default:
       ThrowUndefinedFormat();
   }
-  if (number.isNaN) {
-    out.Append(info.NanSymbol().View());
-    return;
-  }
-  if (number.isInfinity) {
-    out.Append(number.negative ? info.NegativeInfinitySymbol().View()
-                               : info.PositiveInfinitySymbol().View());
-    return;
-  }
+  if (WriteNonFinite(out, number, info)) return;
   const DigitOutput digits(GetDigitStrings(info, useContextDigits));
   switch (letter) {
     case u'C':

@@ -14,6 +14,7 @@ namespace orbel::system {
 namespace {
 
 using tests::kDecimalSamples;
+using tests::Narrow;
 using tests::PlainSettings;
 
 decimal RandomDecimal(std::mt19937_64& random) {
@@ -73,12 +74,6 @@ std::string Fixed(const decimal& d, int decimals, bool grouped) {
     for (std::size_t i = integer.size(); i > 3; i -= 3) integer.insert(i - 3, 1, ',');
   const bool zero = (integer + fraction).find_first_not_of("0,") == std::string::npos;
   return (d.IsNegative() && !zero ? "-" : "") + integer + (decimals > 0 ? "." + fraction : "");
-}
-
-std::string Narrow(const String& s) {
-  std::string out;
-  for (char16_t c : s) out += static_cast<char>(c);
-  return out;
 }
 
 TEST(DecimalPropertyTest, TextReadsBackWithItsScale) {

@@ -23,6 +23,7 @@ namespace orbel::system {
 namespace {
 
 using tests::kFloatingSamples;
+using tests::Narrow;
 using tests::PlainSettings;
 
 // Finite doubles of every kind: random bit patterns (mostly very large or very small
@@ -76,12 +77,6 @@ class DoubleSource {
  private:
   std::mt19937_64 random_;
 };
-
-std::string Narrow(const String& s) {
-  std::string out;
-  for (char16_t c : s) out += static_cast<char>(c);
-  return out;
-}
 
 TEST(FloatPropertyTest, RoundTripFormatReadsBackBitForBit) {
   const auto info = PlainSettings();

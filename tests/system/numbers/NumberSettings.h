@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "orbel/system/globalization/NumberFormatInfo.h"
 
@@ -49,6 +50,13 @@ inline Ref<NumberFormatInfo> PlainSettings() {
   info->PositiveInfinitySymbol(u"+Infinity");
   info->DigitSubstitution(system::globalization::DigitShapes::None);
   return info;
+}
+
+// ASCII text as narrow text (for messages and comparisons with printf's output).
+inline std::string Narrow(const String& s) {
+  std::string out;
+  for (char16_t c : s) out += static_cast<char>(c);
+  return out;
 }
 
 }  // namespace orbel::tests

@@ -36,6 +36,7 @@
 #include "orbel/system/SourceLocation.h"
 #include "orbel/system/StdFormatters.h"
 #include "orbel/system/String.h"
+#include "orbel/system/StringComparison.h"
 #include "orbel/system/StringSplitOptions.h"
 #include "orbel/system/TimeSpan.h"
 #include "orbel/system/TimeZoneInfo.h"

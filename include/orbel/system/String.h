@@ -25,11 +25,17 @@
 
 #include "orbel/Export.h"
 #include "orbel/system/Ref.h"
+#include "orbel/system/StringComparison.h"
 #include "orbel/system/StringSplitOptions.h"
+#include "orbel/system/globalization/CompareOptions.h"
 
 namespace orbel::system {
 
 class String;
+
+namespace globalization {
+class CultureInfo;
+}  // namespace globalization
 
 namespace detail {
 // The format text of String::Format: a String, a UTF-16 literal or a view, taken
@@ -139,6 +145,58 @@ class ORBEL_API String {
   // Copies the units before the first U+0000, at most maxLength of them; a null
   // pointer gives the absent string.
   static String FromZeroTerminated(const char16_t* value, int32_t maxLength);
+
+  // ----- Culture-aware comparison and search (StringComparison.cpp) -----
+  //
+  //   String::Compare(u"apple", u"Banana", StringComparison::CurrentCulture);  // -1
+  //   String::Compare(u"apple", u"Banana", StringComparison::Ordinal);         // 1
+  //   String::Equals(u"Stra\u00DFe", u"STRA\u00DFE", StringComparison::OrdinalIgnoreCase);
+  //
+  // CurrentCulture* use the calling thread's current culture, InvariantCulture* and the
+  // ordinal types the invariant culture; the IgnoreCase types ignore case. Results of
+  // Compare are negative, 0 or positive.
+
+  // Compares strA[indexA, indexA + length) with strB[indexB, indexB + length), each
+  // cut short at the end of its string, under culture's CompareInfo and options.
+  // Throws ArgumentNullException ("culture"), then what CompareInfo::Compare throws
+  // for the ranges and options ("offset1", "offset2", "value", "options").
+  static int32_t Compare(const String& strA, int32_t indexA, const String& strB, int32_t indexB,
+                         int32_t length, const Ref<globalization::CultureInfo>& culture,
+                         globalization::CompareOptions options);
+  // The same with the culture and options of comparisonType. Throws
+  // ArgumentOutOfRangeException ("comparisonType") for a value outside the six.
+  static int32_t Compare(const String& strA, int32_t indexA, const String& strB, int32_t indexB,
+                         int32_t length, StringComparison comparisonType);
+  // Compares the whole strings ("ab" sorts before "abc" under every type); the absent
+  // string sorts before every other. Throws ArgumentOutOfRangeException
+  // ("comparisonType") for a value outside the six.
+  static int32_t Compare(const String& strA, const String& strB, StringComparison comparisonType) {
+    if (comparisonType != StringComparison::Ordinal) {
+      return CompareWholeStrings(strA, strB, comparisonType);
+    }
+    // Ordinal comparison is a plain comparison of the units, here inline.
+    if (strA.IsNull() || strB.IsNull()) return int32_t{strB.IsNull()} - int32_t{strA.IsNull()};
+    const int order = strA.View().compare(strB.View());
+    return (order > 0) - (order < 0);
+  }
+  // Whether the whole strings are equal under comparisonType; an absent string equals
+  // only itself. Throws ArgumentOutOfRangeException ("comparison") for a bad type.
+  static bool Equals(const String& a, const String& b, StringComparison comparisonType);
+  // The position of value in source[startIndex, startIndex + count), or -1; 0 for an
+  // empty value, without looking at the range. Throws ArgumentNullException
+  // ("value"), ArgumentOutOfRangeException ("index" unless 0 <= startIndex < source
+  // length, "count" for a count past the end, "comparisonType").
+  static int32_t IndexOf(const String& source, const String& value, int32_t startIndex,
+                         int32_t count, StringComparison comparisonType);
+  // The same over the whole source.
+  static int32_t IndexOf(const String& source, const String& value,
+                         StringComparison comparisonType);
+  // Whether s starts with value. Throws ArgumentNullException ("value"),
+  // ArgumentOutOfRangeException ("comparisonType"), and for the culture types
+  // ArgumentNullException ("source") when s is absent.
+  static bool StartsWith(const String& s, const String& value, StringComparison comparisonType);
+  // Under the current culture.
+  static bool StartsWith(const String& s, const String& value);
 
   // Composite formatting: "{index[,alignment][:format]}" items filled from `args`,
   // "{{" and "}}" for braces:
@@ -274,6 +332,9 @@ class ORBEL_API String {
 
  private:
   static String Allocate(std::size_t capacity);
+  // Compare(strA, strB, comparisonType) for the types other than Ordinal.
+  static int32_t CompareWholeStrings(const String& strA, const String& strB,
+                                     StringComparison comparisonType);
 
   std::shared_ptr<const char16_t[]> storage_;
   const char16_t* data_ = nullptr;

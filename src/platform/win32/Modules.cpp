@@ -18,6 +18,17 @@ HMODULE LoadLibraryW(LPCWSTR fileName) {
   return reinterpret_cast<HMODULE>(::LoadLibraryW(win32::Wide(fileName)));
 }
 
+HMODULE LoadLibraryExW(LPCWSTR fileName, void* file, DWORD flags) {
+  if (fileName != nullptr) {
+    if (const auto intercepted = CurrentTestingHooks().LoadModule(NormalizeModuleName(fileName))) {
+      if (*intercepted == nullptr) SetLastError(ERROR_MOD_NOT_FOUND);
+      return *intercepted;
+    }
+  }
+  return reinterpret_cast<HMODULE>(
+      ::LoadLibraryExW(win32::Wide(fileName), static_cast<::HANDLE>(file), flags));
+}
+
 FARPROC GetProcAddress(HMODULE module, const char* procName) {
   FARPROC entry = nullptr;
   if (CurrentTestingHooks().FindEntryPoint(module, procName, entry)) {

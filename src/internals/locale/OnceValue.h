@@ -8,7 +8,7 @@
 #include <memory>
 #include <utility>
 
-namespace orbel::system::detail {
+namespace orbel::internals::locale {
 
 template <class T>
 class OnceValue {
@@ -45,4 +45,4 @@ class OnceValue {
   mutable std::atomic<const T*> value_{nullptr};
 };
 
-}  // namespace orbel::system::detail
+}  // namespace orbel::internals::locale

@@ -2,9 +2,9 @@
 #include "internals/number/CustomFormat.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "internals/number/DigitOutput.h"
+#include "internals/number/GroupPositions.h"
 #include "internals/number/NumberConversion.h"
 #include "internals/number/NumberFormatting.h"
 
@@ -166,29 +166,20 @@ void FormatCustom(TextBuffer& out, Number& number, std::u16string_view format,
   }
 
   // Group positions, used from the last one backwards.
-  std::vector<int32_t> groups;
-  const auto& sizes = info.NumberGroupSizes();
-  if (f.thousandSeparators && !sizes.empty()) {
-    int64_t total = sizes[0];
-    int64_t size = sizes[0];
-    std::size_t index = 0;
-    const int64_t wanted = std::max<int64_t>(firstZero, int64_t{digitPos} + std::min(adjust, 0));
-    while (wanted > total && size != 0) {
-      groups.push_back(static_cast<int32_t>(total));
-      if (index + 1 < sizes.size()) size = sizes[++index];
-      total += size;
-    }
-  }
-  auto group = groups.rbegin();
+  GroupPositions groups;
+  if (f.thousandSeparators)
+    FindGroupPositions(info.NumberGroupSizes(),
+                       std::max<int64_t>(firstZero, int64_t{digitPos} + std::min(adjust, 0)), groups);
+  std::size_t group = groups.size();
 
   const DigitOutput digits(GetDigitStrings(info, useContextDigits));
   int32_t next = 0;  // the next digit of the value
   // Writes one digit of a placeholder and the group separator that may follow it.
   auto putDigit = [&](int digit) {
     digits.Put(out, digit);
-    if (f.thousandSeparators && digitPos > 1 && group != groups.rend() && digitPos == *group + 1) {
+    if (f.thousandSeparators && digitPos > 1 && group > 0 && digitPos == groups[group - 1] + 1) {
       out.Append(info.NumberGroupSeparator().View());
-      ++group;
+      --group;
     }
   };
   auto nextDigit = [&]() { return next < number.count ? number.Digit(next++) : 0; };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "internals/number/DigitOutput.h"
+#include "internals/number/GroupPositions.h"
 #include "internals/number/NumberFormatting.h"
 #include "orbel/system/Exceptions.h"
 
@@ -37,22 +38,6 @@ struct FixedLayout {
   const String* groupSeparator;
 };
 
-// The positions (counted in digits left of the decimal point) where a group
-// separator goes, nearest to the point first, for `integerDigits` digits.
-void GroupPositions(const std::vector<int32_t>& sizes, int32_t integerDigits,
-                    std::vector<int32_t>& positions) {
-  if (sizes.empty()) return;
-  std::size_t index = 0;
-  int64_t size = sizes[0];
-  int64_t total = size;
-  while (integerDigits > total && size != 0) {
-    positions.push_back(static_cast<int32_t>(total));
-    if (index + 1 < sizes.size()) size = sizes[++index];
-    total += size;
-    if (total > INT32_MAX) throw system::ArgumentOutOfRangeException();
-  }
-}
-
 // The integer digits and the fraction of an already rounded number.
 void WriteFixed(TextBuffer& out, const Number& number, const FixedLayout& layout,
                 const DigitOutput& digits) {
@@ -61,14 +46,15 @@ void WriteFixed(TextBuffer& out, const Number& number, const FixedLayout& layout
   if (number.scale <= 0) {
     digits.Put(out, 0);
   } else {
-    std::vector<int32_t> positions;
-    if (layout.groupSizes != nullptr) GroupPositions(*layout.groupSizes, number.scale, positions);
+    GroupPositions positions;
+    if (layout.groupSizes != nullptr && !FindGroupPositions(*layout.groupSizes, number.scale, positions))
+      throw system::ArgumentOutOfRangeException();
     // positions are ascending; separators are written from the left, so the last first.
-    auto separator = positions.rbegin();
+    std::size_t separator = positions.size();
     for (int32_t left = number.scale; left > 0; --left) {
-      if (separator != positions.rend() && left == *separator) {
+      if (separator > 0 && left == positions[separator - 1]) {
         out.Append(layout.groupSeparator->View());
-        ++separator;
+        --separator;
       }
       digits.Put(out, nextDigit());
     }

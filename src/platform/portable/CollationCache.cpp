@@ -1,4 +1,4 @@
-// Per-thread cache of configured collators over per-process word-sort tailorings.
+// Per-thread cache of configured collators over per-process tailorings.
 #include "platform/portable/CollationCache.h"
 
 #include <algorithm>
@@ -54,8 +54,8 @@ struct Settings {
 
 // Rules every locale gets before its own (which take precedence): the ligatures and
 // the letters that stand for two sort as those two on every level ("\u00DF" is "ss",
-// "\uFB01" is "fi", "\u00E6" is "ae"), and the halfwidth voiced sound marks, which are
-// not folded, weigh a little more than the combining ones.
+// "\uFB01" is "fi", "\u00E6" is "ae"), and the halfwidth voiced sound marks, which do
+// not take the weights of the combining ones (FormRules), weigh a little more.
 constexpr std::u16string_view kExpansionRules =
     u"&ss=\u00DF&SS=\u1E9E&ff=\uFB00&fi=\uFB01&fl=\uFB02&ffi=\uFB03&ffl=\uFB04&st=\uFB06"
     u"&ae=\u00E6&AE=\u00C6&oe=\u0153&OE=\u0152&ij=\u0133&IJ=\u0132"
@@ -74,7 +74,7 @@ constexpr std::u16string_view kPhonebookRules =
 
 // String sort: apostrophes, then hyphens and dashes, before every other symbol
 // ("a'b" < "a-b" < "a b"). ICU's rule syntax quotes the apostrophe as '' and the
-// hyphen-minus as '-'. The fullwidth forms are folded before ICU sees them.
+// hyphen-minus as '-'. Their fullwidth forms follow them through FormRules.
 constexpr std::u16string_view kStringSortRules =
     u"&[before 1][first variable]<''<'-'<<<\uFE63<\u2212<\u2010<\u058A<\u2011<\u2012<\u2013"
     u"<\u2014<<<\uFE58<\u2015";

@@ -2,7 +2,7 @@
 //
 // Opening and configuring a collator costs far more than a comparison, so each thread
 // keeps the collators it has used, one per locale and effective flag set. A thread
-// uses only its own collators, so no collator is shared between threads; the word-sort
+// uses only its own collators, so no collator is shared between threads; the
 // tailorings they are cloned from are built once per process.
 #pragma once
 

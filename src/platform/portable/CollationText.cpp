@@ -16,12 +16,13 @@ bool IsHiragana(char32_t c) {
   return (c >= 0x3041 && c <= 0x3096) || c == 0x309D || c == 0x309E;
 }
 
-// The ordinary forms of the fullwidth and halfwidth forms U+FF00..U+FFEF that are
-// folded (their compatibility mappings); 0 for the others. Fullwidth ASCII, brackets
-// and signs map to their ordinary characters, halfwidth katakana and hangul to the
-// fullwidth ones, which are the ordinary forms of those scripts. The halfwidth voiced
-// sound marks stay: they are not the combining marks, which the national-language
-// services weigh differently (the collators' rules give them weights of their own).
+// The ordinary forms of the fullwidth and halfwidth forms U+FF00..U+FFEF that take
+// their weights (their compatibility mappings); 0 for the others. Fullwidth ASCII,
+// brackets and signs map to their ordinary characters, halfwidth katakana and hangul
+// to the fullwidth ones, which are the ordinary forms of those scripts. The halfwidth
+// voiced sound marks are left out: they are not the combining marks, which the
+// national-language services weigh differently (the collators' rules give them
+// weights of their own).
 class FormsTable {
  public:
   static const FormsTable& Instance() {
@@ -152,10 +153,6 @@ PreparedText::PreparedText(const TextRules& rules, std::u16string_view text) : v
 LevelEntries FormClasses(const TextRules& rules, std::u16string_view text) {
   LevelEntries entries;
   if (rules.forms == 0) return entries;
-  // Most text has no form to mark: every marked character lies at or above U+3000.
-  bool marked = false;
-  for (const char16_t unit : text) marked |= unit >= kIdeographicSpace;
-  if (!marked) return entries;
   uint32_t position = 0;
   ForEachCodePoint(rules, text, [&](char32_t c, bool stays) {
     if (!stays) return;

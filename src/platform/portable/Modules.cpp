@@ -66,7 +66,7 @@ HMODULE LoadLibraryExW(LPCWSTR fileName, void* file, DWORD flags) {
   }
   const std::u16string name = NormalizeModuleName(fileName);
   if (const auto intercepted = CurrentTestingHooks().LoadModule(name)) {
-    if (*intercepted == nullptr) SetLastError(ERROR_MOD_NOT_FOUND);
+    if (*intercepted == nullptr) SetLastError(ERROR_FILE_NOT_FOUND);
     return *intercepted;
   }
   if (name == u"tzres.dll") return portable::TzresModuleHandle();

@@ -21,7 +21,7 @@ HMODULE LoadLibraryW(LPCWSTR fileName) {
 HMODULE LoadLibraryExW(LPCWSTR fileName, void* file, DWORD flags) {
   if (fileName != nullptr) {
     if (const auto intercepted = CurrentTestingHooks().LoadModule(NormalizeModuleName(fileName))) {
-      if (*intercepted == nullptr) SetLastError(ERROR_MOD_NOT_FOUND);
+      if (*intercepted == nullptr) SetLastError(ERROR_FILE_NOT_FOUND);
       return *intercepted;
     }
   }

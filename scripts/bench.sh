@@ -2,12 +2,12 @@
 # Builds the benchmarks (the bench preset: GCC, Release) and runs them, after
 # installing the peers they measure against when the machine lacks them:
 #   scripts/bench.sh                 every benchmark program
-#   scripts/bench.sh TimeZone        only those whose name contains TimeZone
+#   scripts/bench.sh NumberText      only those whose name contains NumberText
 # Extra arguments go to each program (--benchmark_repetitions=5, ...).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-peers=(libabsl-dev libbenchmark-dev)
+peers=(libfmt-dev libdouble-conversion-dev libfast-float-dev libicu-dev libabsl-dev libbenchmark-dev)
 missing=()
 for package in "${peers[@]}"; do
   [[ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" == installed ]] || missing+=("$package")

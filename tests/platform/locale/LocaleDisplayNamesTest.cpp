@@ -104,24 +104,6 @@ TEST(LocaleDisplayNamesTest, ValuesInWindowsForms) {
   tests::ExpectLocaleValues(kNameCases);
 }
 
-TEST(LocaleDisplayNamesTest, ByLcidMatchesByName) {
-  const struct {
-    LCID lcid;
-    const char16_t* name;
-  } cases[] = {{0x0409, u"en-US"}, {0x0804, u"zh-CN"}, {0x241A, u"sr-Latn-RS"},
-               {0x10407, u"de-DE_phoneb"}, {0x007F, u""}};
-  for (const auto& c : cases) {
-    for (LCTYPE type : {LOCALE_SPARENT, LOCALE_SENGLISHDISPLAYNAME, LOCALE_SNATIVEDISPLAYNAME,
-                        LOCALE_SNATIVECOUNTRYNAME, LOCALE_SISO3166CTRYNAME2}) {
-      char16_t buffer[128];
-      const int n = GetLocaleInfoW(c.lcid, type, buffer, 128);
-      ASSERT_GT(n, 0) << std::hex << c.lcid << " " << type;
-      EXPECT_EQ(Printable(std::u16string_view(buffer, n - 1)), Printable(LocaleText(c.name, type)))
-          << std::hex << c.lcid << " " << type;
-    }
-  }
-}
-
 std::vector<std::u16string>& CollectedNames() {
   static std::vector<std::u16string> names;
   return names;

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "ConformanceLocales.h"
-#include "internals/locale/LocaleData.h"
 #include "orbel/system/Exception.h"
 #include "orbel/system/globalization/CompareInfo.h"
 #include "orbel/system/globalization/CultureInfo.h"
+#include "orbel/system/globalization/NumberFormatInfo.h"
 #include "orbel/system/globalization/TextInfo.h"
 
 namespace {
@@ -48,7 +48,6 @@ void Describe(Table& table, const char16_t* name) {
     table.Row(key, "Name", [&] { return "!" + e.QualifiedClassName(); });
     return;
   }
-  const auto& locale = *culture->Locale();
   char lcid[16];
   std::snprintf(lcid, sizeof lcid, "0x%04X", static_cast<unsigned>(culture->LCID()));
   table.Row(key, "Name", [&] { return Text(culture->Name()); });
@@ -62,11 +61,12 @@ void Describe(Table& table, const char16_t* name) {
            Text(culture->ThreeLetterISOLanguageName());
   });
   table.Row(key, "IsNeutral", [&] { return std::string(culture->IsNeutralCulture() ? "1" : "0"); });
-  table.Row(key, "DecimalSeparator", [&] { return Text(locale.DecimalSeparator()); });
-  table.Row(key, "GroupSeparator", [&] { return Text(locale.GroupSeparator()); });
+  const auto numbers = culture->NumberFormat();
+  table.Row(key, "DecimalSeparator", [&] { return Text(numbers->NumberDecimalSeparator()); });
+  table.Row(key, "GroupSeparator", [&] { return Text(numbers->NumberGroupSeparator()); });
   table.Row(key, "CurrencyDecimalSeparator",
-            [&] { return Text(locale.CurrencyDecimalSeparator()); });
-  table.Row(key, "CurrencyGroupSeparator", [&] { return Text(locale.CurrencyGroupSeparator()); });
+            [&] { return Text(numbers->CurrencyDecimalSeparator()); });
+  table.Row(key, "CurrencyGroupSeparator", [&] { return Text(numbers->CurrencyGroupSeparator()); });
   const auto text = culture->TextInfo();
   table.Row(key, "ANSICodePage", [&] { return std::to_string(text->ANSICodePage()); });
   table.Row(key, "OEMCodePage", [&] { return std::to_string(text->OEMCodePage()); });

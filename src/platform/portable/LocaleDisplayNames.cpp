@@ -92,9 +92,9 @@ std::u16string WithDetails(std::u16string name, const std::u16string& first,
   return name;
 }
 
-// The subtags of a locale that its names show: the language, the script where the
-// locale's data is written in one ICU spells out (zh_Hans_CN, sr_Latn), and the
-// region of a specific locale. Variants and sorts are not shown.
+// The subtags of a locale that its names show: the language, the script that the
+// locale's ICU id or its Windows name spells out (zh_Hans_CN, sr_Latn, ha-Latn-NG),
+// and the region of a specific locale. Variants and sorts are not shown.
 struct Subtags {
   std::string language;
   std::string script;

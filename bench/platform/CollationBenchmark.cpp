@@ -15,6 +15,9 @@
 
 #include "platform/Collation.h"
 #include "platform/portable/CollationCache.h"
+#include "platform/portable/CollationRules.h"
+#include "platform/portable/CollationSupplementary.h"
+#include "platform/portable/LocaleNames.h"
 
 namespace {
 
@@ -148,6 +151,52 @@ void Icu_ucol_getSortKey(benchmark::State& state) {
   ucol_close(collator);
 }
 
+// Building the tailoring of a locale's word-sort collators, which each process does once
+// for every locale and sort it compares with: from the backend's rules (the locale's
+// own plus the diacritics, expansions, supplementary symbols, special weights and
+// forms) against ICU's from the locale's rules alone. The first argument picks the
+// locale: 0 en-US (no rules of its own), 1 sv-SE; the second leaves the supplementary
+// symbols out (1), which take most of the time.
+const char* TailoredLocale(const benchmark::State& state) {
+  return state.range(0) == 0 ? "en_US" : "sv_SE";
+}
+
+std::u16string IcuRules(const char* locale) {
+  UErrorCode status = U_ZERO_ERROR;
+  UCollator* collator = ucol_open(locale, &status);
+  int32_t length = 0;
+  const UChar* rules = ucol_getRules(collator, &length);
+  std::u16string text(rules, static_cast<size_t>(length));
+  ucol_close(collator);
+  return text;
+}
+
+void OpenRules(benchmark::State& state, const std::u16string& rules) {
+  for (auto _ : state) {
+    UErrorCode status = U_ZERO_ERROR;
+    UParseError error;
+    UCollator* collator = ucol_openRules(rules.data(), static_cast<int32_t>(rules.size()),
+                                         UCOL_DEFAULT, UCOL_DEFAULT, &error, &status);
+    benchmark::DoNotOptimize(collator);
+    ucol_close(collator);
+  }
+}
+
+void Emulation_OpenTailoring(benchmark::State& state) {
+  const char* locale = TailoredLocale(state);
+  const auto* entry =
+      orbel::platform::portable::FindLocaleByName(locale[0] == 'e' ? u"en-US" : u"sv-SE");
+  std::u16string rules =
+      orbel::platform::portable::TailoringRules(*entry, IcuRules(locale), true);
+  if (state.range(1) != 0) {
+    const std::u16string_view symbols = orbel::platform::portable::SupplementarySymbolRules();
+    rules.erase(rules.find(symbols), symbols.size());
+  }
+  OpenRules(state, rules);
+}
+
+void Icu_ucol_openRules(benchmark::State& state) { OpenRules(state, IcuRules(TailoredLocale(state))); }
+
 constexpr int64_t kIgnoreCase = orbel::platform::NORM_IGNORECASE;
 const std::vector<std::vector<int64_t>> kArguments{{0, kIgnoreCase}, {0, 1}};
 BENCHMARK(Emulation_CompareStringEx)->ArgsProduct(kArguments);
@@ -155,5 +204,9 @@ BENCHMARK(Icu_ucol_strcoll)->ArgsProduct(kArguments);
 BENCHMARK(Icu_ucol_strcoll_EmulationCollator)->ArgsProduct(kArguments);
 BENCHMARK(Emulation_LCMapStringEx_SortKey)->ArgsProduct(kArguments);
 BENCHMARK(Icu_ucol_getSortKey)->ArgsProduct(kArguments);
+BENCHMARK(Emulation_OpenTailoring)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Icu_ucol_openRules)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

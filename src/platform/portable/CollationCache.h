@@ -56,7 +56,8 @@ struct Collator {
 //   CollationSpecialWeights.h.
 // - NORM_LINGUISTIC_CASING: no effect; ICU's comparisons follow the locale's rules.
 // Every locale sorts lower case first, "\u00DF" as "ss", and (except Turkish and
-// Azerbaijani) the dotless i as an i with a mark.
+// Azerbaijani) the dotless i as an i with a mark; every locale has the same script
+// order, with the supplementary symbols after the letters (CollationRules.h).
 Collator CollatorFor(const LocaleEntry& locale, DWORD flags);
 
 namespace detail {

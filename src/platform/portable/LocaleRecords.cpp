@@ -14,6 +14,7 @@
 #include "platform/portable/LocaleCalendars.h"
 #include "platform/portable/LocaleCodePages.h"
 #include "platform/portable/LocaleNumbers.h"
+#include "platform/portable/LocaleOverrides.h"
 
 namespace orbel::platform::portable {
 namespace {
@@ -169,6 +170,7 @@ std::unique_ptr<LocaleRecord> BuildRecord(const LocaleEntry& entry) {
   record->shortTimes = TimePatterns(dataId, false);
   if (!record->longTimes.empty()) text[LOCALE_STIMEFORMAT] = record->longTimes.front();
   if (!record->shortTimes.empty()) text[LOCALE_SSHORTTIME] = record->shortTimes.front();
+  ApplyWindowsValues(entry, *record);
   return record;
 }
 

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Collation.h"
@@ -197,6 +198,45 @@ void Emulation_OpenTailoring(benchmark::State& state) {
 
 void Icu_ucol_openRules(benchmark::State& state) { OpenRules(state, IcuRules(TailoredLocale(state))); }
 
+// FindNLSStringEx over a long text: the titles and words above repeated to 50,000 UTF-16
+// units, searched for a value of 51 units (a title with a word that
+// does not occur) that is not found, or is found once at the end. The argument is the
+// comparison flags (0 or NORM_IGNORECASE). items_per_second: source units searched.
+constexpr size_t kLongTextLength = 50000;
+
+std::u16string LongText() {
+  std::u16string text;
+  for (size_t i = 0; text.size() < kLongTextLength; ++i) {
+    text += Titles()[i % Titles().size()];
+    text += u"; ";
+    text += ShortWords()[i % ShortWords().size()];
+    text += u" ";
+  }
+  text.resize(kLongTextLength);
+  return text;
+}
+
+constexpr std::u16string_view kMissingValue = u"The History of Medieval Architecture of Ruritania!!";
+
+void Search(benchmark::State& state, const std::u16string& source) {
+  const DWORD flags = orbel::platform::FIND_FROMSTART | static_cast<DWORD>(state.range(0));
+  int found = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(orbel::platform::FindNLSStringEx(
+        u"en-US", flags, source.data(), static_cast<int>(source.size()), kMissingValue.data(),
+        static_cast<int>(kMissingValue.size()), &found, nullptr, nullptr, 0));
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(source.size()));
+}
+
+void Emulation_FindNLSStringEx_NotFound(benchmark::State& state) { Search(state, LongText()); }
+
+void Emulation_FindNLSStringEx_FoundAtTheEnd(benchmark::State& state) {
+  std::u16string source = LongText();
+  source.replace(source.size() - kMissingValue.size(), kMissingValue.size(), kMissingValue);
+  Search(state, source);
+}
+
 constexpr int64_t kIgnoreCase = orbel::platform::NORM_IGNORECASE;
 const std::vector<std::vector<int64_t>> kArguments{{0, kIgnoreCase}, {0, 1}};
 BENCHMARK(Emulation_CompareStringEx)->ArgsProduct(kArguments);
@@ -208,5 +248,10 @@ BENCHMARK(Emulation_OpenTailoring)
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(Icu_ucol_openRules)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Emulation_FindNLSStringEx_NotFound)->Arg(0)->Arg(kIgnoreCase)->Unit(benchmark::kMillisecond);
+BENCHMARK(Emulation_FindNLSStringEx_FoundAtTheEnd)
+    ->Arg(0)
+    ->Arg(kIgnoreCase)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

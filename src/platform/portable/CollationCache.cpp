@@ -48,9 +48,10 @@ struct Settings {
     return s;
   }
 
-  Collator For(UCollator* collator) const {
+  Collator For(UCollator* collator, const UCollator* tailoring) const {
     // Symbols are dropped before the special weights could see them.
-    return Collator{collator, text, wordSort && !text.ignoreSymbols, foldWidth, numeric};
+    return Collator{collator, text, wordSort && !text.ignoreSymbols, foldWidth, numeric,
+                    tailoring};
   }
 };
 
@@ -75,21 +76,44 @@ class Tailorings {
     return *instance;
   }
 
-  // A clone of the locale's tailoring, or of plain when it cannot be built.
-  UCollator* CloneFor(const LocaleEntry& locale, bool wordSort, const UCollator* plain) {
+  // A clone of the locale's tailoring, or of plain when it cannot be built; tailoring
+  // is set to the tailoring, or to nullptr.
+  UCollator* CloneFor(const LocaleEntry& locale, bool wordSort, const UCollator* plain,
+                      const UCollator*& tailoring) {
     std::lock_guard lock(mutex_);
     const std::string key = locale.icuId + (wordSort ? "/word" : "/string");
     auto it = byLocale_.find(key);
     if (it == byLocale_.end()) {
       it = byLocale_.emplace(key, Tailor(locale, wordSort, plain)).first;
     }
+    tailoring = it->second;
     UErrorCode status = U_ZERO_ERROR;
-    UCollator* clone = ucol_clone(it->second != nullptr ? it->second : plain, &status);
+    UCollator* clone = ucol_clone(tailoring != nullptr ? tailoring : plain, &status);
     if (U_FAILURE(status)) {
       ucol_close(clone);
       return nullptr;
     }
     return clone;
+  }
+
+  // The unsafe set of a tailoring, computed on first use (it takes milliseconds) and
+  // kept frozen for the life of the process.
+  const USet* UnsafeSetOf(const UCollator* tailoring) {
+    std::lock_guard lock(mutex_);
+    auto it = unsafeSets_.find(tailoring);
+    if (it == unsafeSets_.end()) {
+      USet* set = uset_openEmpty();
+      UErrorCode status = U_ZERO_ERROR;
+      ucol_getUnsafeSet(tailoring, set, &status);
+      if (U_FAILURE(status)) {
+        uset_close(set);
+        set = nullptr;
+      } else {
+        uset_freeze(set);
+      }
+      it = unsafeSets_.emplace(tailoring, set).first;
+    }
+    return it->second;
   }
 
  private:
@@ -117,6 +141,7 @@ class Tailorings {
   std::mutex mutex_;
   std::unordered_map<std::string, const UCollator*> byLocale_;
   std::map<std::u16string, UCollator*> byRules_;
+  std::unordered_map<const UCollator*, USet*> unsafeSets_;
 };
 
 bool Configure(UCollator* collator, const Settings& settings) {
@@ -156,7 +181,7 @@ class ThreadCollators {
     // The fast paths must not hand out the collators closed here.
     lastCollator = LastCollator{};
     detail::lastNamedCollator = detail::LastNamedCollator{};
-    for (auto& entry : configured_) ucol_close(entry.second);
+    for (auto& entry : configured_) ucol_close(entry.second.collator);
     for (auto& entry : plain_) ucol_close(entry.second);
   }
 
@@ -165,7 +190,7 @@ class ThreadCollators {
     const Settings settings = Settings::FromFlags(flags);
     auto it = configured_.find(key);
     if (it == configured_.end()) it = configured_.emplace(key, Open(locale, settings)).first;
-    return settings.For(it->second);
+    return settings.For(it->second.collator, it->second.tailoring);
   }
 
  private:
@@ -186,18 +211,25 @@ class ThreadCollators {
     return it->second;
   }
 
-  UCollator* Open(const LocaleEntry& locale, const Settings& settings) {
+  struct Configured {
+    UCollator* collator = nullptr;
+    const UCollator* tailoring = nullptr;
+  };
+
+  Configured Open(const LocaleEntry& locale, const Settings& settings) {
+    Configured configured;
     const UCollator* plain = Plain(locale);
-    if (plain == nullptr) return nullptr;
-    UCollator* collator = Tailorings::Instance().CloneFor(locale, settings.wordSort, plain);
-    if (collator != nullptr && !Configure(collator, settings)) {
-      ucol_close(collator);
-      collator = nullptr;
+    if (plain == nullptr) return configured;
+    configured.collator =
+        Tailorings::Instance().CloneFor(locale, settings.wordSort, plain, configured.tailoring);
+    if (configured.collator != nullptr && !Configure(configured.collator, settings)) {
+      ucol_close(configured.collator);
+      configured = Configured{};
     }
-    return collator;
+    return configured;
   }
 
-  std::unordered_map<Key, UCollator*, KeyHash> configured_;
+  std::unordered_map<Key, Configured, KeyHash> configured_;
   std::unordered_map<const LocaleEntry*, UCollator*> plain_;
 };
 
@@ -215,6 +247,11 @@ Collator CollatorFor(const LocaleEntry& locale, DWORD flags) {
   const Collator collator = threadCollators.Get(locale, flags);
   last = LastCollator{&locale, flags, collator};
   return collator;
+}
+
+const USet* UnsafeSetOf(const Collator& collator) {
+  if (collator.tailoring == nullptr) return nullptr;
+  return Tailorings::Instance().UnsafeSetOf(collator.tailoring);
 }
 
 namespace detail {

@@ -16,6 +16,7 @@
 #include "platform/portable/LocaleCodePages.h"
 #include "platform/portable/LocaleDisplayNames.h"
 #include "platform/portable/LocaleNumbers.h"
+#include "platform/portable/LocaleOverrides.h"
 
 namespace orbel::platform::portable {
 namespace {
@@ -163,6 +164,7 @@ std::unique_ptr<LocaleRecord> BuildRecord(const LocaleEntry& entry) {
   record->shortTimes = TimePatterns(dataId, false);
   if (!record->longTimes.empty()) text[LOCALE_STIMEFORMAT] = record->longTimes.front();
   if (!record->shortTimes.empty()) text[LOCALE_SSHORTTIME] = record->shortTimes.front();
+  ApplyWindowsValues(entry, *record);
   return record;
 }
 

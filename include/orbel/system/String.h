@@ -10,6 +10,7 @@
 //   const String line = u"[" + joined.PadRight(20) + u"]";    // "[red | green | blue  ]"
 #pragma once
 
+#include <atomic>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -60,19 +61,61 @@ concept OtherUtf16Text =
     !std::is_same_v<Text, String> && std::is_convertible_v<const Text&, std::u16string_view>;
 }  // namespace detail
 
-// Immutable UTF-16 text with shared storage: copies and slices share one buffer.
+// Immutable UTF-16 text. A text of up to kInlineCapacity units is held inside the
+// String object itself; a longer one lives in storage that copies and slices share.
 //
 // A String is either absent (no storage, the default) or present, possibly empty:
 // `String()` is absent, `String(u"")` is empty, and the two are different values.
 // Lengths are counted in UTF-16 code units and fit in 32 bits.
+//
+// data(), View() and the iterators point into the object for a short text, so they
+// stay valid while this String object lives and is not assigned to, and no longer:
+// a copy of a short text, unlike a copy of a long one, does not keep them valid.
+// Copies may be made, read and destroyed on different threads at the same time.
 class ORBEL_API String {
  public:
   using value_type = char16_t;
   using const_iterator = const char16_t*;
 
+  // The most units a text held inside the object can have; 10 on every target.
+  static constexpr std::size_t kInlineCapacity = 10;
+
   // The absent string.
   constexpr String() noexcept = default;
   constexpr String(std::nullptr_t) noexcept {}  // NOLINT: absent, as a null pointer is
+  // A copy holds its own copy of a short text and shares a long one's storage; a
+  // String moved from is absent.
+  String(const String& other) noexcept
+      : data_(other.data_), length_(other.length_), tail_(other.tail_) {
+    if (other.IsInline()) {
+      data_ = tail_.units;
+    } else if (data_ != nullptr) {
+      Block()->references.fetch_add(1, std::memory_order_relaxed);
+    }
+  }
+  String(String&& other) noexcept : data_(other.data_), length_(other.length_), tail_(other.tail_) {
+    if (other.IsInline()) data_ = tail_.units;
+    other.data_ = nullptr;
+    other.length_ = 0;
+  }
+  String& operator=(const String& other) noexcept {
+    if (this != &other) {
+      if (other.IsShared()) other.Block()->references.fetch_add(1, std::memory_order_relaxed);
+      Release();
+      TakeFields(other);
+    }
+    return *this;
+  }
+  String& operator=(String&& other) noexcept {
+    if (this != &other) {
+      Release();
+      TakeFields(other);
+      other.data_ = nullptr;
+      other.length_ = 0;
+    }
+    return *this;
+  }
+  ~String() { Release(); }
   // Copies zero-terminated text; a null pointer gives the absent string.
   String(const char16_t* text);  // NOLINT(google-explicit-constructor)
   // Copies `length` units; a null pointer is allowed only with length 0 (giving the
@@ -83,11 +126,14 @@ class ORBEL_API String {
 
   // Builds a present string in place: `fill(char16_t* buffer)` writes at most
   // `capacity` units and returns how many it wrote.
+  // Throws OutOfMemoryException when capacity exceeds 2,147,483,647 units or the
+  // memory cannot be had.
   template <class Fill>
   static String Create(std::size_t capacity, Fill&& fill) {
-    String s = Allocate(capacity);
-    char16_t* buffer = const_cast<char16_t*>(s.data_);
+    String s;
+    char16_t* buffer = capacity <= kInlineCapacity ? s.UseInline() : s.UseShared(capacity);
     s.length_ = static_cast<int32_t>(fill(buffer));
+    if (capacity > kInlineCapacity && s.size() <= kInlineCapacity) s.MoveInline();
     return s;
   }
 
@@ -111,13 +157,17 @@ class ORBEL_API String {
   operator std::u16string_view() const noexcept { return View(); }  // NOLINT
   std::u16string ToU16String() const { return std::u16string(View()); }
 
-  // True when both name the same units of the same storage (or both are absent).
+  // True when both name the same units of the same buffer (or both are absent): an
+  // identity test, never an equality test. A copy of a long text shares its buffer;
+  // a copy of a text of up to kInlineCapacity units has a buffer of its own, so equal
+  // texts may well answer false.
   bool SameStorage(const String& other) const noexcept {
     return data_ == other.data_ && length_ == other.length_;
   }
 
-  // The units [start, start + count), sharing this string's storage. The range must
-  // lie inside the string; an absent string slices to itself.
+  // The units [start, start + count): sharing this string's storage when it has
+  // shared storage, else a copy (of at most kInlineCapacity units). The range must lie
+  // inside the string; an absent string slices to itself.
   String Slice(std::size_t start, std::size_t count) const noexcept;
 
   // Absent equals only absent; present strings compare unit by unit.
@@ -136,7 +186,7 @@ class ORBEL_API String {
   static uint32_t GetStringHash(const String& s) noexcept;
   // True when `s` is absent or empty.
   static bool IsNullOrEmpty(const String& s) noexcept { return s.length_ == 0; }
-  // The units from startIndex to the end (sharing storage). Throws
+  // The units from startIndex to the end, as Slice gives them. Throws
   // ArgumentOutOfRangeException ("index") unless 0 <= startIndex < Length().
   static String Substring(const String& s, int32_t startIndex);
   // Copies the units before the first U+0000. Throws ArgumentNullException ("value")
@@ -221,8 +271,8 @@ class ORBEL_API String {
   // string on the left is taken as the empty one. A text argument that must be present
   // (a detail::TextArgument: a String, u"...", std::u16string, std::u16string_view)
   // and is absent (an absent String, a null pointer) throws ArgumentNullException with
-  // the parameter's name. An operation that would change nothing returns this string
-  // itself (sharing its storage, absent staying absent). Results longer than
+  // the parameter's name. An operation that would change nothing returns a copy of
+  // this string (absent staying absent). Results longer than
   // 2,147,483,647 units throw OutOfMemoryException.
 
   // UTF-8 text in char8_t units (u8"..."); malformed bytes become '?'.
@@ -291,7 +341,7 @@ class ORBEL_API String {
   String TrimEnd(std::u16string_view trimChars) const;
 
   // The pieces between the separators (a unit, or a whole string; an empty string
-  // separator does not split), sharing this string's storage. The empty string gives
+  // separator does not split), as Slice gives them. The empty string gives
   // one empty piece unless options drop empty pieces.
   std::vector<String> Split(char16_t separator,
                             StringSplitOptions options = StringSplitOptions::None) const;
@@ -331,14 +381,55 @@ class ORBEL_API String {
   // ===== end of the C++ conveniences =====
 
  private:
-  static String Allocate(std::size_t capacity);
+  // Shared storage: this header, then the units.
+  struct SharedBlock {
+    std::atomic<uint32_t> references;
+  };
+  // The units of a short text, or for a long one where data_ lies in its block.
+  union Tail {
+    char16_t units[kInlineCapacity];
+    uint32_t offset;  // units of the block before data_
+  };
+
+  // The three forms: absent (data_ null), inline (data_ points into tail_), shared.
+  bool IsInline() const noexcept { return data_ == tail_.units; }
+  bool IsShared() const noexcept { return data_ != nullptr && !IsInline(); }
+  SharedBlock* Block() const noexcept {
+    // The units start right after the header.
+    return reinterpret_cast<SharedBlock*>(const_cast<char16_t*>(data_ - tail_.offset)) - 1;
+  }
+  void Release() noexcept {
+    if (IsShared() && Block()->references.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+      FreeBlock(Block());
+    }
+  }
+  // The fields of `other`, whose storage reference this string now holds.
+  void TakeFields(const String& other) noexcept {
+    data_ = other.data_;
+    length_ = other.length_;
+    tail_ = other.tail_;
+    if (other.IsInline()) data_ = tail_.units;
+  }
+  // Makes this absent string present with room for a text: inside the object, or in
+  // new shared storage of `capacity` units (OutOfMemoryException past the length
+  // limit or when the memory cannot be had).
+  char16_t* UseInline() noexcept {
+    data_ = tail_.units;
+    return tail_.units;
+  }
+  char16_t* UseShared(std::size_t capacity);
+  // Makes this absent string a copy of the units.
+  void CopyIn(const char16_t* text, std::size_t length);
+  // Moves a shared text of at most kInlineCapacity units into the object.
+  void MoveInline() noexcept;
+  static void FreeBlock(SharedBlock* block) noexcept;
   // Compare(strA, strB, comparisonType) for the types other than Ordinal.
   static int32_t CompareWholeStrings(const String& strA, const String& strB,
                                      StringComparison comparisonType);
 
-  std::shared_ptr<const char16_t[]> storage_;
   const char16_t* data_ = nullptr;
   int32_t length_ = 0;
+  Tail tail_{};
 };
 
 // Writes the text as UTF-8; the absent string writes nothing.

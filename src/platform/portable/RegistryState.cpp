@@ -3,6 +3,7 @@
 
 #include <mutex>
 
+#include "platform/portable/JapaneseEraKey.h"
 #include "platform/portable/TimeZoneTree.h"
 
 namespace orbel::platform::portable {
@@ -18,6 +19,17 @@ std::shared_ptr<const RegistryKey>& Replacement() {
   return root;
 }
 
+// The generated time zones with the other keys the backend serves beside them.
+std::shared_ptr<const RegistryKey> DefaultLocalMachine() {
+  static const std::shared_ptr<const RegistryKey> root = [] {
+    // A copy of the root shares the time zones' subkeys; the ones added here are its own.
+    auto copy = std::make_shared<RegistryKey>(*GeneratedTimeZoneData().localMachine);
+    AddJapaneseEraKey(*copy);
+    return copy;
+  }();
+  return root;
+}
+
 }  // namespace
 
 std::shared_ptr<const RegistryKey> CurrentLocalMachine() {
@@ -28,7 +40,7 @@ std::shared_ptr<const RegistryKey> CurrentLocalMachine() {
     }
   }
   // Generated outside the lock: the first call takes a while.
-  return GeneratedTimeZoneData().localMachine;
+  return DefaultLocalMachine();
 }
 
 void ReplaceLocalMachine(std::shared_ptr<const RegistryKey> root) {

@@ -55,6 +55,7 @@
 #include "orbel/system/globalization/CalendarAlgorithmType.h"
 #include "orbel/system/globalization/CalendarWeekRule.h"
 #include "orbel/system/globalization/CharUnicodeInfo.h"
+#include "orbel/system/globalization/CompareOptions.h"
 #include "orbel/system/globalization/CultureNotFoundException.h"
 #include "orbel/system/globalization/DaylightTime.h"
 #include "orbel/system/globalization/GregorianCalendar.h"

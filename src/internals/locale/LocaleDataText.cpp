@@ -1,0 +1,195 @@
+// LocaleData: casing, comparison, search, sort keys and the sort-data version.
+#include <memory>
+#include <vector>
+
+#include "internals/locale/LocaleData.h"
+#include "internals/locale/OsVersion.h"
+#include "internals/locale/PlatformFailure.h"
+#include "internals/locale/SortVersionValues.h"
+#include "platform/Collation.h"
+#include "platform/Errors.h"
+
+namespace orbel::internals::locale {
+namespace {
+
+using namespace platform;
+
+// The platform wants a pointer even for empty text.
+const char16_t* TextOf(std::u16string_view s) { return s.data() != nullptr ? s.data() : u""; }
+int LengthOf(std::u16string_view s) { return static_cast<int>(s.size()); }
+
+bool Has(CompareOptions options, CompareOptions flag) {
+  return (static_cast<uint32_t>(options) & static_cast<uint32_t>(flag)) != 0;
+}
+
+// A first guess at a sort key's size in bytes, enough for the keys of most words and
+// titles, so that one call usually suffices; the size query is made for the rest.
+size_t SortKeyGuess(size_t length) { return 2 * length + 16; }
+
+}  // namespace
+
+uint32_t LocaleData::ToNlsFlags(CompareOptions options) {
+  uint32_t flags = NORM_LINGUISTIC_CASING;
+  if (Has(options, CompareOptions::IgnoreCase)) flags |= NORM_IGNORECASE;
+  if (Has(options, CompareOptions::IgnoreNonSpace)) flags |= NORM_IGNORENONSPACE;
+  if (Has(options, CompareOptions::IgnoreSymbols)) flags |= NORM_IGNORESYMBOLS;
+  if (Has(options, CompareOptions::IgnoreKanaType)) flags |= NORM_IGNOREKANATYPE;
+  if (Has(options, CompareOptions::IgnoreWidth)) flags |= NORM_IGNOREWIDTH;
+  if (Has(options, CompareOptions::StringSort)) flags |= SORT_STRINGSORT;
+  return flags;
+}
+
+// ----- Casing -----
+
+String LocaleData::MapCase(uint32_t mapFlags, std::u16string_view s) const {
+  if (s.empty()) return String(u"");  // the platform refuses an empty source
+  auto map = [&](char16_t* destination, int capacity) {
+    return addressedByName_
+               ? LCMapStringEx(NameZ(), mapFlags, s.data(), LengthOf(s), destination, capacity,
+                               nullptr, nullptr, 0)
+               : LCMapStringW(Id(), mapFlags, s.data(), LengthOf(s),
+                              destination, capacity);
+  };
+  const int size = map(nullptr, 0);
+  if (size <= 0) ThrowLastPlatformError();
+  int count = 0;
+  String mapped = String::Create(static_cast<size_t>(size), [&](char16_t* buffer) {
+    count = map(buffer, size);
+    return count > 0 ? static_cast<size_t>(count) : 0;
+  });
+  if (count <= 0) ThrowLastPlatformError();
+  return mapped;
+}
+
+String LocaleData::ToUpper(std::u16string_view s) const {
+  return MapCase(LCMAP_UPPERCASE | LCMAP_LINGUISTIC_CASING, s);
+}
+
+String LocaleData::ToLower(std::u16string_view s) const {
+  return MapCase(LCMAP_LOWERCASE | LCMAP_LINGUISTIC_CASING, s);
+}
+
+String LocaleData::ToTitleCase(std::u16string_view s) const {
+  if (!IsOsAtLeast61()) return String();
+  return MapCase(LCMAP_TITLECASE, s);
+}
+
+// ----- Comparison and search -----
+
+int32_t LocaleData::Compare(std::u16string_view s1, std::u16string_view s2,
+                            CompareOptions options) const {
+  const uint32_t flags = ToNlsFlags(options);
+  const int result =
+      addressedByName_
+          ? CompareStringEx(NameZ(), flags, TextOf(s1), LengthOf(s1), TextOf(s2), LengthOf(s2),
+                            nullptr, nullptr, 0)
+          : CompareStringW(Id(), flags, TextOf(s1), LengthOf(s1), TextOf(s2),
+                           LengthOf(s2));
+  if (result < CSTR_LESS_THAN || result > CSTR_GREATER_THAN) ThrowLastPlatformError();
+  return result - CSTR_EQUAL;
+}
+
+int32_t LocaleData::Find(uint32_t findFlags, std::u16string_view source,
+                         std::u16string_view value, CompareOptions options,
+                         bool throwOnError) const {
+  // The platform takes neither text empty: an empty value matches where the search
+  // starts, and nothing else occurs in an empty source.
+  if (value.empty()) return findFlags == FIND_FROMEND ? LengthOf(source) : 0;
+  if (source.empty()) return -1;
+  const uint32_t flags = findFlags | ToNlsFlags(options);
+  SetLastError(ERROR_SUCCESS);
+  const int position =
+      addressedByName_
+          ? FindNLSStringEx(NameZ(), flags, source.data(), LengthOf(source), value.data(),
+                            LengthOf(value), nullptr, nullptr, nullptr, 0)
+          : FindNLSString(Id(), flags, source.data(), LengthOf(source),
+                          value.data(), LengthOf(value), nullptr);
+  if (position >= 0) return position;
+  if (throwOnError && GetLastError() != ERROR_SUCCESS) ThrowLastPlatformError();
+  return -1;
+}
+
+int32_t LocaleData::IndexOf(std::u16string_view source, std::u16string_view value,
+                            CompareOptions options) const {
+  return Find(FIND_FROMSTART, source, value, options, true);
+}
+
+int32_t LocaleData::LastIndexOf(std::u16string_view source, std::u16string_view value,
+                                CompareOptions options) const {
+  return Find(FIND_FROMEND, source, value, options, true);
+}
+
+bool LocaleData::IsPrefix(std::u16string_view source, std::u16string_view value,
+                          CompareOptions options) const {
+  return Find(FIND_STARTSWITH, source, value, options, false) >= 0;
+}
+
+bool LocaleData::IsSuffix(std::u16string_view source, std::u16string_view value,
+                          CompareOptions options) const {
+  return Find(FIND_ENDSWITH, source, value, options, false) >= 0;
+}
+
+// ----- Sort keys -----
+
+std::vector<uint8_t> LocaleData::GetSortKey(std::u16string_view source,
+                                            CompareOptions options) const {
+  if (source.empty()) return {};  // the platform refuses an empty source
+  const uint32_t flags = ToNlsFlags(options) | LCMAP_SORTKEY;
+  auto map = [&](uint8_t* destination, int capacity) {
+    auto* bytes = reinterpret_cast<char16_t*>(destination);
+    return addressedByName_
+               ? LCMapStringEx(NameZ(), flags, source.data(), LengthOf(source), bytes, capacity,
+                               nullptr, nullptr, 0)
+               : LCMapStringW(Id(), flags, source.data(), LengthOf(source),
+                              bytes, capacity);
+  };
+  std::vector<uint8_t> key(SortKeyGuess(source.size()));
+  int count = map(key.data(), static_cast<int>(key.size()));
+  if (count <= 0 && GetLastError() == ERROR_INSUFFICIENT_BUFFER) {
+    const int size = map(nullptr, 0);
+    if (size <= 0) return {};
+    key.resize(static_cast<size_t>(size));
+    count = map(key.data(), size);
+  }
+  if (count <= 0) return {};
+  key.resize(static_cast<size_t>(count - 1));  // without the terminating zero byte
+  return key;
+}
+
+// ----- Sort-data version -----
+
+const LocaleData::SortVersionValues& LocaleData::SortVersion() const {
+  if (const SortVersionValues* known = sortVersion_.load(std::memory_order_acquire)) {
+    return *known;
+  }
+  auto fetched = std::make_unique<SortVersionValues>();
+  if (addressedByName_) {
+    NLSVERSIONINFOEX info{};
+    info.dwNLSVersionInfoSize = sizeof info;
+    if (!GetNLSVersionEx(COMPARE_STRING, NameZ(), &info)) ThrowLastPlatformError();
+    fetched->nlsVersion = info.dwNLSVersion;
+    fetched->effectiveId = info.dwEffectiveId;
+    const GUID& g = info.guidCustomVersion;
+    fetched->customVersion =
+        system::Guid(g.Data1, g.Data2, g.Data3,
+                     {g.Data4[0], g.Data4[1], g.Data4[2], g.Data4[3], g.Data4[4], g.Data4[5],
+                      g.Data4[6], g.Data4[7]});
+  } else {
+    NLSVERSIONINFO info{};
+    info.dwNLSVersionInfoSize = sizeof info;
+    if (!GetNLSVersion(COMPARE_STRING, Id(), &info)) ThrowLastPlatformError();
+    fetched->nlsVersion = info.dwNLSVersion;
+  }
+  // Threads that race here fetch equal values; the first to publish wins.
+  const SortVersionValues* published = nullptr;
+  if (sortVersion_.compare_exchange_strong(published, fetched.get(), std::memory_order_acq_rel)) {
+    return *fetched.release();
+  }
+  return *published;
+}
+
+uint32_t LocaleData::NlsVersion() const { return SortVersion().nlsVersion; }
+uint32_t LocaleData::EffectiveId() const { return SortVersion().effectiveId; }
+system::Guid LocaleData::CustomVersion() const { return SortVersion().customVersion; }
+
+}  // namespace orbel::internals::locale

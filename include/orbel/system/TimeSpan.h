@@ -3,9 +3,14 @@
 
 #include <compare>
 #include <cstdint>
+#include <string_view>
 #include <type_traits>
+#include <vector>
 
+#include "orbel/system/Ref.h"
+#include "orbel/system/String.h"
 #include "orbel/system/detail/OutOfLineValueRules.h"
+#include "orbel/system/globalization/TimeSpanStyles.h"
 
 namespace orbel::system {
 
@@ -44,6 +49,44 @@ class TimeSpan {
 
   // The sum of the tick counts; throws OverflowException when it does not fit.
   friend TimeSpan operator+(TimeSpan a, TimeSpan b);
+
+  // ----- Text (TimeSpanFormat.cpp, TimeSpanParse.cpp) -----
+
+  // The span as text: "c" (the default, the same in every culture)
+  // [-][d.]hh:mm:ss[.fffffff]; "g" [-][d:]h:mm:ss[.FFFFFFF] and "G"
+  // [-]d:hh:mm:ss.fffffff with provider's decimal separator; or a custom pattern of
+  // d..dddddddd (days), h hh, m mm, s ss, f..fffffff and F..FFFFFFF (the seventh
+  // digit is always 0: a tick is 1 µs), with other text quoted or after '\'.
+  // Custom patterns write no sign. Throws FormatException for an invalid format.
+  String ToString() const;
+  String ToString(std::u16string_view format) const;
+  String ToString(std::u16string_view format, const Ref<IFormatProvider>& provider) const;
+
+  // The span s gives: [ws][-]{d | [d.]h:mm[:ss[.f]] | d:h:mm[:ss[.f]]}[ws], the
+  // fraction after '.' or the culture's decimal separator. Throws
+  // ArgumentNullException("s") for absent text (a null view), FormatException when s
+  // has no such form, OverflowException when a part or the total is out of range.
+  static TimeSpan Parse(std::u16string_view s);
+  static TimeSpan Parse(std::u16string_view s, const Ref<IFormatProvider>& provider);
+  // As Parse, false instead of the format and overflow errors.
+  static bool TryParse(std::u16string_view s, TimeSpan& result);
+  static bool TryParse(std::u16string_view s, const Ref<IFormatProvider>& provider,
+                       TimeSpan& result);
+  // The span s gives under format ("c", "g", "G" or a custom pattern), or under the
+  // first of formats that matches. AssumeNegative makes a custom pattern's text
+  // negative. Throws as Parse, and FormatException for an invalid format.
+  static TimeSpan ParseExact(std::u16string_view s, std::u16string_view format,
+                             const Ref<IFormatProvider>& provider,
+                             globalization::TimeSpanStyles styles = globalization::TimeSpanStyles::None);
+  static TimeSpan ParseExact(std::u16string_view s, const std::vector<String>& formats,
+                             const Ref<IFormatProvider>& provider,
+                             globalization::TimeSpanStyles styles);
+  static bool TryParseExact(std::u16string_view s, std::u16string_view format,
+                            const Ref<IFormatProvider>& provider,
+                            globalization::TimeSpanStyles styles, TimeSpan& result);
+  static bool TryParseExact(std::u16string_view s, const std::vector<String>& formats,
+                            const Ref<IFormatProvider>& provider,
+                            globalization::TimeSpanStyles styles, TimeSpan& result);
 
   friend constexpr bool operator==(TimeSpan a, TimeSpan b) noexcept = default;
   friend constexpr std::strong_ordering operator<=>(TimeSpan a, TimeSpan b) noexcept = default;

@@ -192,6 +192,8 @@ class LocaleData : public system::OrbelObject {
   system::Ref<CalendarData> GetCalendarData(uint32_t calendarId) const;
 
  private:
+  // CalendarData addresses the platform with the record's name and LCID.
+  friend class CalendarData;
   struct SortVersionValues;
 
   void StoreName(const String& name);

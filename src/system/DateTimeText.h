@@ -1,0 +1,98 @@
+// The engines behind the text of DateTime and TimeSpan: the formatter and the
+// parser of date patterns, and the pieces they share.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "orbel/system/DateTime.h"
+#include "orbel/system/globalization/DateTimeStyles.h"
+#include "orbel/system/String.h"
+#include "orbel/system/TimeSpan.h"
+#include "orbel/system/globalization/DateTimeFormatInfo.h"
+
+namespace orbel::system::detail {
+
+// Text built in place: short texts stay in the object, longer ones move to the heap.
+class TextBuilder {
+ public:
+  TextBuilder() = default;
+  TextBuilder(const TextBuilder&) = delete;
+  TextBuilder& operator=(const TextBuilder&) = delete;
+
+  void Append(char16_t c) {
+    if (size_ == capacity_) Grow(size_ + 1);
+    data_[size_++] = c;
+  }
+  void Append(std::u16string_view text) {
+    if (size_ + text.size() > capacity_) Grow(size_ + text.size());
+    for (char16_t c : text) data_[size_++] = c;
+  }
+  // value in decimal, with leading zeros up to minDigits (at most 10).
+  void AppendDigits(uint64_t value, size_t minDigits);
+  size_t size() const noexcept { return size_; }
+  char16_t back() const noexcept { return data_[size_ - 1]; }
+  void PopBack() noexcept { --size_; }
+  std::u16string_view View() const noexcept { return {data_, size_}; }
+  String ToString() const { return String(View()); }
+
+ private:
+  void Grow(size_t needed);
+
+  char16_t inline_[96];
+  std::vector<char16_t> heap_;
+  char16_t* data_ = inline_;
+  size_t size_ = 0;
+  size_t capacity_ = sizeof inline_ / sizeof inline_[0];
+};
+
+// The length of the run of pattern[at] starting at at.
+size_t RunLength(std::u16string_view pattern, size_t at) noexcept;
+
+// FormatException: the format is not valid at position.
+[[noreturn]] void ThrowInvalidFormat(std::u16string_view format, size_t position);
+
+// Where a custom date pattern is not valid (an unterminated quote, a '\\' or '%' at
+// the end, "%%", more than seven f or F), or npos.
+size_t InvalidPatternPosition(std::u16string_view pattern) noexcept;
+
+// ----- DateTime to text -----
+
+// The pattern a standard format letter stands for in info, or empty for a letter
+// that is none (custom patterns are used as they are).
+String StandardPattern(char16_t letter, const globalization::DateTimeFormatInfo& info);
+
+// Writes time under format: a standard letter or a custom pattern; null or empty is
+// "G". Throws FormatException for an invalid format.
+void AppendDateTime(TextBuilder& out, DateTime time, std::u16string_view format,
+                    const globalization::DateTimeFormatInfo& info);
+
+// The DateTimeFormatInfo of provider, without taking a reference when provider is
+// one (hold keeps the object alive otherwise).
+const globalization::DateTimeFormatInfo& FormatInfoOf(
+    const Ref<IFormatProvider>& provider, Ref<globalization::DateTimeFormatInfo>& hold);
+
+// ----- Text to DateTime -----
+
+// Throws ArgumentException("style") for flags outside DateTimeStyles or that
+// contradict each other.
+void CheckStyles(globalization::DateTimeStyles styles);
+
+// Parses s under one of formats (each a standard letter or a custom pattern);
+// the first that matches wins. On failure returns false and, when error is given,
+// the exception that describes the failure of the format that got furthest.
+bool ParseExactDateTime(std::u16string_view s, std::span<const std::u16string_view> formats,
+                        const globalization::DateTimeFormatInfo& info, globalization::DateTimeStyles styles,
+                        DateTime& result, Ref<Exception>* error);
+bool ParseExactDateTime(std::u16string_view s, const std::vector<String>& formats,
+                        const globalization::DateTimeFormatInfo& info, globalization::DateTimeStyles styles,
+                        DateTime& result, Ref<Exception>* error);
+
+// Parses s as the culture writes dates and times, or in ISO 8601.
+bool ParseDateTime(std::u16string_view s, const globalization::DateTimeFormatInfo& info,
+                   globalization::DateTimeStyles styles, DateTime& result, Ref<Exception>* error);
+
+}  // namespace orbel::system::detail

@@ -9,7 +9,6 @@
 #include "internals/locale/OsVersion.h"
 #include "internals/locale/PlatformFailure.h"
 #include "internals/locale/RightToLeftLcids.h"
-#include "internals/locale/SortVersionValues.h"
 #include "orbel/system/globalization/CultureNotFoundException.h"
 #include "platform/Locale.h"
 
@@ -36,8 +35,6 @@ LocaleData::LocaleData(int32_t lcid, bool useUserOverride) {
   }
   useUserOverride_ = useUserOverride;
 }
-
-LocaleData::~LocaleData() { delete sortVersion_.load(std::memory_order_acquire); }
 
 void LocaleData::StoreName(const String& name) {
   const std::u16string_view view = name.View();

@@ -7,12 +7,12 @@
 // the platform, and the culture objects that read them keep what they need.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "orbel/system/detail/OnceValue.h"
 #include "orbel/system/Guid.h"
 #include "orbel/system/Object.h"
 #include "orbel/system/Ref.h"
@@ -43,7 +43,6 @@ class LocaleData : public system::OrbelObject {
   // The locale of `lcid`. Throws CultureNotFoundException ("lcid", the LCID as the
   // invalid culture identifier) when the platform does not support it.
   LocaleData(int32_t lcid, bool useUserOverride);
-  ~LocaleData() override;
 
   LocaleData(const LocaleData&) = delete;
   LocaleData& operator=(const LocaleData&) = delete;
@@ -194,7 +193,11 @@ class LocaleData : public system::OrbelObject {
  private:
   // CalendarData addresses the platform with the record's name and LCID.
   friend class CalendarData;
-  struct SortVersionValues;
+  struct SortVersionValues {
+    uint32_t nlsVersion = 0;
+    uint32_t effectiveId = 0;    // 0 when the record is addressed by LCID
+    system::Guid customVersion;  // all zero when the record is addressed by LCID
+  };
 
   void StoreName(const String& name);
   // The zero-terminated name the name-based functions take.
@@ -216,8 +219,7 @@ class LocaleData : public system::OrbelObject {
   int32_t lcid_ = 0;
   bool addressedByName_ = false;
   bool useUserOverride_ = false;
-  // Filled on first use; published once, the losing thread of a race drops its copy.
-  mutable std::atomic<const SortVersionValues*> sortVersion_{nullptr};
+  system::detail::OnceValue<SortVersionValues> sortVersion_;
 };
 
 }  // namespace orbel::internals::locale

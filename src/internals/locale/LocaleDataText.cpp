@@ -1,11 +1,9 @@
 // LocaleData: casing, comparison, search, sort keys and the sort-data version.
-#include <memory>
 #include <vector>
 
 #include "internals/locale/LocaleData.h"
 #include "internals/locale/OsVersion.h"
 #include "internals/locale/PlatformFailure.h"
-#include "internals/locale/SortVersionValues.h"
 #include "platform/Collation.h"
 #include "platform/Errors.h"
 
@@ -159,33 +157,27 @@ std::vector<uint8_t> LocaleData::GetSortKey(std::u16string_view source,
 // ----- Sort-data version -----
 
 const LocaleData::SortVersionValues& LocaleData::SortVersion() const {
-  if (const SortVersionValues* known = sortVersion_.load(std::memory_order_acquire)) {
-    return *known;
-  }
-  auto fetched = std::make_unique<SortVersionValues>();
-  if (addressedByName_) {
-    NLSVERSIONINFOEX info{};
-    info.dwNLSVersionInfoSize = sizeof info;
-    if (!GetNLSVersionEx(COMPARE_STRING, NameZ(), &info)) ThrowLastPlatformError();
-    fetched->nlsVersion = info.dwNLSVersion;
-    fetched->effectiveId = info.dwEffectiveId;
-    const GUID& g = info.guidCustomVersion;
-    fetched->customVersion =
-        system::Guid(g.Data1, g.Data2, g.Data3,
-                     {g.Data4[0], g.Data4[1], g.Data4[2], g.Data4[3], g.Data4[4], g.Data4[5],
-                      g.Data4[6], g.Data4[7]});
-  } else {
-    NLSVERSIONINFO info{};
-    info.dwNLSVersionInfoSize = sizeof info;
-    if (!GetNLSVersion(COMPARE_STRING, Id(), &info)) ThrowLastPlatformError();
-    fetched->nlsVersion = info.dwNLSVersion;
-  }
-  // Threads that race here fetch equal values; the first to publish wins.
-  const SortVersionValues* published = nullptr;
-  if (sortVersion_.compare_exchange_strong(published, fetched.get(), std::memory_order_acq_rel)) {
-    return *fetched.release();
-  }
-  return *published;
+  return sortVersion_.GetOr([this] {
+    SortVersionValues fetched;
+    if (addressedByName_) {
+      NLSVERSIONINFOEX info{};
+      info.dwNLSVersionInfoSize = sizeof info;
+      if (!GetNLSVersionEx(COMPARE_STRING, NameZ(), &info)) ThrowLastPlatformError();
+      fetched.nlsVersion = info.dwNLSVersion;
+      fetched.effectiveId = info.dwEffectiveId;
+      const GUID& g = info.guidCustomVersion;
+      fetched.customVersion =
+          system::Guid(g.Data1, g.Data2, g.Data3,
+                       {g.Data4[0], g.Data4[1], g.Data4[2], g.Data4[3], g.Data4[4], g.Data4[5],
+                        g.Data4[6], g.Data4[7]});
+    } else {
+      NLSVERSIONINFO info{};
+      info.dwNLSVersionInfoSize = sizeof info;
+      if (!GetNLSVersion(COMPARE_STRING, Id(), &info)) ThrowLastPlatformError();
+      fetched.nlsVersion = info.dwNLSVersion;
+    }
+    return fetched;
+  });
 }
 
 uint32_t LocaleData::NlsVersion() const { return SortVersion().nlsVersion; }

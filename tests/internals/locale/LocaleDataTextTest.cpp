@@ -49,7 +49,7 @@ TEST_P(LocaleDataText, CasingFollowsTheLocale) {
       {u"en-US", u"i\u0131I\u0130", u"III\u0130", u"i\u0131ii", Differs::kNowhere},
       {u"de-DE", u"stra\u00DFe \u00C4\u00E4", u"STRA\u00DFE \u00C4\u00C4", u"stra\u00DFe \u00E4\u00E4",
        Differs::kNowhere},
-      {u"tr-TR", u"i\u0131I\u0130", u"\u0130II\u0130", u"i\u0131\u0131i", Differs::kOnWine},
+      {u"tr-TR", u"i\u0131I\u0130", u"\u0130II\u0130", u"i\u0131\u0131i", Differs::kNowhere},
       {u"el-GR", u"\u03C3\u03C2\u03A3", u"\u03A3\u03A3\u03A3", u"\u03C3\u03C2\u03C3",
        Differs::kNowhere},
       {u"", u"abc\U0001D41A", u"ABC\U0001D41A", u"abc\U0001D41A", Differs::kNowhere},

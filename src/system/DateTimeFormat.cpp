@@ -9,7 +9,7 @@
 #include "orbel/system/DateTime.h"
 #include "orbel/system/Exceptions.h"
 #include "orbel/system/globalization/GregorianCalendar.h"
-#include "orbel/system/globalization/detail/EraCalendar.h"
+#include "orbel/system/detail/EraCalendar.h"
 #include "system/DateTimeLocalTime.h"
 #include "system/DateTimeText.h"
 
@@ -157,7 +157,7 @@ class Fields {
       : time_(time),
         calendar_(calendar),
         gregorian_(typeid(calendar) == typeid(globalization::GregorianCalendar)) {
-    const auto* era = dynamic_cast<const globalization::detail::EraCalendar*>(&calendar);
+    const auto* era = dynamic_cast<const system::detail::EraCalendar*>(&calendar);
     eraYears_ = era != nullptr && era->CountsYearsByEra();
   }
 

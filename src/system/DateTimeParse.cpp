@@ -14,7 +14,7 @@
 #include "orbel/system/DateTime.h"
 #include "orbel/system/Exceptions.h"
 #include "orbel/system/globalization/GregorianCalendar.h"
-#include "orbel/system/globalization/detail/EraCalendar.h"
+#include "orbel/system/detail/EraCalendar.h"
 #include "system/DateTimeLocalTime.h"
 #include "system/DateTimeText.h"
 
@@ -95,7 +95,7 @@ class PatternMatcher {
   PatternMatcher(std::u16string_view s, std::u16string_view pattern, const DateTimeFormatInfo& info,
                  DateTimeStyles styles)
       : s_(s), pattern_(pattern), info_(info), styles_(styles) {
-    const auto* era = dynamic_cast<const globalization::detail::EraCalendar*>(info.Calendar().get());
+    const auto* era = dynamic_cast<const system::detail::EraCalendar*>(info.Calendar().get());
     eraYears_ = era != nullptr && era->CountsYearsByEra();
   }
 

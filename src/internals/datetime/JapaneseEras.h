@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "orbel/system/globalization/detail/EraCalendar.h"
+#include "orbel/system/detail/EraCalendar.h"
 
 namespace orbel::internals::datetime {
 
-using system::globalization::detail::EraSpan;
+using system::detail::EraSpan;
 
 // The eras the system lists (below HKEY_LOCAL_MACHINE, the registry key
 // "SYSTEM\CurrentControlSet\Control\Nls\Calendars\Japanese\Eras"), newest first, numbered from 1

@@ -8,9 +8,9 @@
 #include "orbel/system/globalization/TaiwanCalendar.h"
 #include "orbel/system/globalization/ThaiBuddhistCalendar.h"
 
-namespace orbel::system::globalization::detail {
+namespace orbel::system::detail {
 
-Ref<Calendar> CalendarOfId(int32_t id) {
+Ref<globalization::Calendar> CalendarOfId(int32_t id) {
   switch (id) {
     case 1:
     case 2:
@@ -18,23 +18,23 @@ Ref<Calendar> CalendarOfId(int32_t id) {
     case 10:
     case 11:
     case 12:
-      return std::make_shared<GregorianCalendar>(static_cast<GregorianCalendarTypes>(id));
+      return std::make_shared<globalization::GregorianCalendar>(static_cast<globalization::GregorianCalendarTypes>(id));
     case 3:
-      return std::make_shared<JapaneseCalendar>();
+      return std::make_shared<globalization::JapaneseCalendar>();
     case 4:
-      return std::make_shared<TaiwanCalendar>();
+      return std::make_shared<globalization::TaiwanCalendar>();
     case 5:
-      return std::make_shared<KoreanCalendar>();
+      return std::make_shared<globalization::KoreanCalendar>();
     case 7:
-      return std::make_shared<ThaiBuddhistCalendar>();
+      return std::make_shared<globalization::ThaiBuddhistCalendar>();
     default:
       return nullptr;
   }
 }
 
-Ref<Calendar> CalendarOrGregorian(int32_t id) {
-  Ref<Calendar> calendar = CalendarOfId(id);
-  return calendar ? calendar : std::make_shared<GregorianCalendar>();
+Ref<globalization::Calendar> CalendarOrGregorian(int32_t id) {
+  Ref<globalization::Calendar> calendar = CalendarOfId(id);
+  return calendar ? calendar : std::make_shared<globalization::GregorianCalendar>();
 }
 
-}  // namespace orbel::system::globalization::detail
+}  // namespace orbel::system::detail

@@ -6,14 +6,14 @@
 #include "orbel/system/Ref.h"
 #include "orbel/system/globalization/Calendar.h"
 
-namespace orbel::system::globalization::detail {
+namespace orbel::system::detail {
 
 // A new calendar for id: the Gregorian variants (1, 2, 9 to 12), Japanese (3),
 // Taiwan (4), Korean (5) and Thai Buddhist (7); null for the calendars the library
 // does not build (Hijri, Hebrew, Persian, Um al-Qura and any other).
-Ref<Calendar> CalendarOfId(int32_t id);
+Ref<globalization::Calendar> CalendarOfId(int32_t id);
 
 // CalendarOfId(id), or the localized Gregorian calendar when that is null.
-Ref<Calendar> CalendarOrGregorian(int32_t id);
+Ref<globalization::Calendar> CalendarOrGregorian(int32_t id);
 
-}  // namespace orbel::system::globalization::detail
+}  // namespace orbel::system::detail

@@ -9,8 +9,8 @@
 #include "internals/checked/Checked.h"
 #include "internals/locale/CalendarData.h"
 #include "internals/locale/LocaleData.h"
-#include "internals/locale/PerThread.h"
 #include "orbel/system/Exceptions.h"
+#include "orbel/system/globalization/CultureInfo.h"
 #include "orbel/system/globalization/GregorianCalendar.h"
 #include "platform/Locale.h"
 #include "system/globalization/CalendarOfId.h"
@@ -52,11 +52,6 @@ std::vector<String> Combine(const std::vector<String>& dates, const std::vector<
   return result;
 }
 
-// The calling thread's DateTimeFormatInfo of the user's default locale.
-struct ThreadCurrentInfo {
-  Ref<DateTimeFormatInfo> info;
-};
-
 }  // namespace
 
 DateTimeFormatInfo::DateTimeFormatInfo()
@@ -90,16 +85,7 @@ const Ref<DateTimeFormatInfo>& DateTimeFormatInfo::InvariantInfo() {
 }
 
 Ref<DateTimeFormatInfo> DateTimeFormatInfo::CurrentInfo() {
-  ThreadCurrentInfo& current = loc::PerThread<ThreadCurrentInfo>::Get();
-  if (!current.info) {
-    const Ref<loc::LocaleData>& locale = loc::LocaleData::UserDefault();
-    Ref<globalization::Calendar> calendar = detail::CalendarOrGregorian(locale->CalendarType());
-    if (!locale->SupportsCalendar(static_cast<uint32_t>(calendar->ID()))) {
-      calendar = std::make_shared<GregorianCalendar>();
-    }
-    current.info = std::make_shared<DateTimeFormatInfo>(locale, Calendar::ReadOnly(calendar), true);
-  }
-  return current.info;
+  return CultureInfo::CurrentCulture()->DateTimeFormat();
 }
 
 Ref<DateTimeFormatInfo> DateTimeFormatInfo::GetInstance(const Ref<IFormatProvider>& provider) {

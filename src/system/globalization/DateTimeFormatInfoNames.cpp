@@ -11,7 +11,7 @@
 #include "orbel/system/Char.h"
 #include "orbel/system/Exceptions.h"
 #include "orbel/system/globalization/DateTimeFormatInfo.h"
-#include "orbel/system/globalization/detail/EraCalendar.h"
+#include "orbel/system/detail/EraCalendar.h"
 #include "platform/Locale.h"
 #include "system/globalization/DateTimeFormatInfoData.h"
 
@@ -106,10 +106,10 @@ const DateTimeFormatInfo::Names& DateTimeFormatInfo::NameData() const {
   // Eras: the Japanese calendar names its eras itself (the system's list), in the
   // language of Japanese cultures or in English; other calendars take the
   // calendar's values.
-  const auto* eraCalendar = dynamic_cast<const detail::EraCalendar*>(calendar_.get());
+  const auto* eraCalendar = dynamic_cast<const system::detail::EraCalendar*>(calendar_.get());
   if (eraCalendar != nullptr && !eraCalendar->EraSpans().front().name.empty()) {
     const bool japanese = locale_->GetLocaleString(LOCALE_SISO639LANGNAME, false) == String(u"ja");
-    for (const detail::EraSpan& span : eraCalendar->EraSpans()) {
+    for (const system::detail::EraSpan& span : eraCalendar->EraSpans()) {
       names->eras.emplace_back(japanese ? span.name : span.englishName);
       names->abbreviatedEras.emplace_back(japanese ? span.abbreviatedName
                                                    : span.englishAbbreviatedName);

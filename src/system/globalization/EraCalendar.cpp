@@ -1,4 +1,4 @@
-#include "orbel/system/globalization/detail/EraCalendar.h"
+#include "orbel/system/detail/EraCalendar.h"
 
 #include <algorithm>
 #include <typeinfo>
@@ -7,7 +7,7 @@
 #include "internals/datetime/TwoDigitYears.h"
 #include "orbel/system/Exceptions.h"
 
-namespace orbel::system::globalization::detail {
+namespace orbel::system::detail {
 
 namespace dt = internals::datetime;
 
@@ -35,14 +35,14 @@ EraCalendar::EraCalendar(std::shared_ptr<const std::vector<EraSpan>> eras, bool 
 std::size_t EraCalendar::toHash() const { return static_cast<std::size_t>(ID()); }
 
 int32_t EraCalendar::opCmp(const Ref<Object>& other) const {
-  const auto* calendar = dynamic_cast<const Calendar*>(other.get());
+  const auto* calendar = dynamic_cast<const globalization::Calendar*>(other.get());
   if (calendar == nullptr) return 1;
   if (opEquals(other)) return 0;
   return ID() < calendar->ID() ? -1 : 1;
 }
 
 bool EraCalendar::opEquals(const Ref<Object>& other) const {
-  const auto* calendar = dynamic_cast<const Calendar*>(other.get());
+  const auto* calendar = dynamic_cast<const globalization::Calendar*>(other.get());
   return calendar != nullptr && typeid(*calendar) == typeid(*this) && calendar->ID() == ID();
 }
 
@@ -50,15 +50,15 @@ const EraSpan& EraCalendar::EraOfTicks(int64_t ticks) const {
   for (const EraSpan& span : *eras_) {
     if (ticks >= span.startTicks) return span;
   }
-  system::detail::ThrowArgumentOutOfRange(u"time");
+  ThrowArgumentOutOfRange(u"time");
 }
 
 const EraSpan& EraCalendar::EraNumbered(int32_t era) const {
-  if (era == CurrentEra) return eras_->front();
+  if (era == globalization::Calendar::CurrentEra) return eras_->front();
   for (const EraSpan& span : *eras_) {
     if (span.era == era) return span;
   }
-  system::detail::ThrowArgumentOutOfRange(u"era");
+  ThrowArgumentOutOfRange(u"era");
 }
 
 int32_t EraCalendar::GregorianYear(int32_t year, int32_t era) const {
@@ -83,22 +83,22 @@ DateTime EraCalendar::AddMonths(DateTime time, int32_t months) const {
   const int64_t index = int64_t{date.month} - 1 + months;
   const int64_t year = date.year + (index >= 0 ? index / 12 : (index - 11) / 12);
   const auto month = static_cast<int32_t>(index - (year - date.year) * 12 + 1);
-  if (year < 1 || year > 9999) system::detail::ThrowArgumentOutOfRange(u"months");
+  if (year < 1 || year > 9999) ThrowArgumentOutOfRange(u"months");
   const auto y = static_cast<int32_t>(year);
   const int32_t day = std::min(date.day, DaysInGregorianMonth(y, month));
   const int64_t ticks = TicksOf(y, month, day, time.Ticks() % dt::kTicksPerDay);
-  if (ticks < MinSupportedDateTime().Ticks()) system::detail::ThrowArgumentOutOfRange(u"months");
+  if (ticks < MinSupportedDateTime().Ticks()) ThrowArgumentOutOfRange(u"months");
   return DateTime(ticks);
 }
 
 DateTime EraCalendar::AddYears(DateTime time, int32_t years) const {
   const dt::CivilDate date = dt::DecomposeDate(time.Ticks());
   const int64_t year = int64_t{date.year} + years;
-  if (year < 1 || year > 9999) system::detail::ThrowArgumentOutOfRange(u"years");
+  if (year < 1 || year > 9999) ThrowArgumentOutOfRange(u"years");
   const auto y = static_cast<int32_t>(year);
   const int32_t day = std::min(date.day, DaysInGregorianMonth(y, date.month));
   const int64_t ticks = TicksOf(y, date.month, day, time.Ticks() % dt::kTicksPerDay);
-  if (ticks < MinSupportedDateTime().Ticks()) system::detail::ThrowArgumentOutOfRange(u"years");
+  if (ticks < MinSupportedDateTime().Ticks()) ThrowArgumentOutOfRange(u"years");
   return DateTime(ticks);
 }
 
@@ -164,8 +164,8 @@ DateTime EraCalendar::MinSupportedDateTime() const { return DateTime(eras_->back
 
 DateTime EraCalendar::MaxSupportedDateTime() const { return DateTime(DateTime::kMaxTicks); }
 
-CalendarAlgorithmType EraCalendar::AlgorithmType() const {
-  return CalendarAlgorithmType::SolarCalendar;
+globalization::CalendarAlgorithmType EraCalendar::AlgorithmType() const {
+  return globalization::CalendarAlgorithmType::SolarCalendar;
 }
 
 DateTime EraCalendar::ToDateTime(int32_t year, int32_t month, int32_t day, int32_t hour,
@@ -176,19 +176,19 @@ DateTime EraCalendar::ToDateTime(int32_t year, int32_t month, int32_t day, int32
   const int64_t date = dt::DateToTicks(gregorian, month, day);
   const int64_t ticks = date + dt::TimeToTicks(hour, minute, second, millisecond);
   if (ticks < span.startTicks || ticks >= EndTicks(span)) {
-    system::detail::ThrowArgumentOutOfRange(u"day");
+    ThrowArgumentOutOfRange(u"day");
   }
   return DateTime(ticks);
 }
 
 int32_t EraCalendar::ToFourDigitYear(int32_t year) const {
-  if (year < 0) system::detail::ThrowArgumentOutOfRange(u"year");
+  if (year < 0) ThrowArgumentOutOfRange(u"year");
   const EraSpan& current = eras_->front();
   if (countsYearsByEra_) {
     dt::CheckInRange(year, current.firstYear, current.lastYear, u"year");
     return year;
   }
-  const int32_t expanded = Calendar::ToFourDigitYear(year);
+  const int32_t expanded = globalization::Calendar::ToFourDigitYear(year);
   dt::CheckInRange(expanded, current.firstYear, current.lastYear, u"year");
   return expanded;
 }
@@ -208,7 +208,7 @@ int32_t EraCalendar::TwoDigitYearMax() const {
 int32_t EraCalendar::TwoDigitYearMax(int32_t value) {
   VerifyWritable();
   dt::CheckInRange(value, 99, eras_->front().lastYear, u"value");
-  return Calendar::TwoDigitYearMax(value);
+  return globalization::Calendar::TwoDigitYearMax(value);
 }
 
-}  // namespace orbel::system::globalization::detail
+}  // namespace orbel::system::detail

@@ -6,9 +6,9 @@ namespace orbel::system::globalization {
 
 namespace {
 
-std::shared_ptr<const std::vector<detail::EraSpan>> GregorianEra() {
-  static const auto eras = std::make_shared<const std::vector<detail::EraSpan>>(
-      std::vector<detail::EraSpan>{{GregorianCalendar::ADEra, 0, 0, 1, 9999, {}, {}, {}, {}}});
+std::shared_ptr<const std::vector<system::detail::EraSpan>> GregorianEra() {
+  static const auto eras = std::make_shared<const std::vector<system::detail::EraSpan>>(
+      std::vector<system::detail::EraSpan>{{GregorianCalendar::ADEra, 0, 0, 1, 9999, {}, {}, {}, {}}});
   return eras;
 }
 

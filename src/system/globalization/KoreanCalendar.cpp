@@ -5,9 +5,9 @@ namespace orbel::system::globalization {
 namespace {
 
 // Gregorian year 1 is Dangi 2334.
-std::shared_ptr<const std::vector<detail::EraSpan>> DangiEra() {
-  static const auto eras = std::make_shared<const std::vector<detail::EraSpan>>(
-      std::vector<detail::EraSpan>{{KoreanCalendar::KoreanEra, 0, -2333, 2334, 12332, {}, {}, {}, {}}});
+std::shared_ptr<const std::vector<system::detail::EraSpan>> DangiEra() {
+  static const auto eras = std::make_shared<const std::vector<system::detail::EraSpan>>(
+      std::vector<system::detail::EraSpan>{{KoreanCalendar::KoreanEra, 0, -2333, 2334, 12332, {}, {}, {}, {}}});
   return eras;
 }
 

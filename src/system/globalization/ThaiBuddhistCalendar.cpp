@@ -5,9 +5,9 @@ namespace orbel::system::globalization {
 namespace {
 
 // Gregorian year 1 is Buddhist year 544.
-std::shared_ptr<const std::vector<detail::EraSpan>> BuddhistEra() {
+std::shared_ptr<const std::vector<system::detail::EraSpan>> BuddhistEra() {
   static const auto eras =
-      std::make_shared<const std::vector<detail::EraSpan>>(std::vector<detail::EraSpan>{
+      std::make_shared<const std::vector<system::detail::EraSpan>>(std::vector<system::detail::EraSpan>{
           {ThaiBuddhistCalendar::ThaiBuddhistEra, 0, -543, 544, 10542, {}, {}, {}, {}}});
   return eras;
 }

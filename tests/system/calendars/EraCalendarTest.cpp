@@ -112,7 +112,7 @@ TEST(YearOffsetCalendarTest, YearsAndRanges) {
   const ThaiBuddhistCalendar thai;
   const DateTime day(2024, 3, 5, 14, 7, 9, 123);
   const struct {
-    const detail::EraCalendar* calendar;
+    const system::detail::EraCalendar* calendar;
     int32_t id, year, minYear, maxYear, twoDigitYearMax;
   } cases[] = {
       {&taiwan, 4, 113, 1, 8088, 99},
@@ -120,7 +120,7 @@ TEST(YearOffsetCalendarTest, YearsAndRanges) {
       {&thai, 7, 2567, 544, 10542, 2592},
   };
   for (const auto& c : cases) {
-    const detail::EraCalendar& calendar = *c.calendar;
+    const system::detail::EraCalendar& calendar = *c.calendar;
     SCOPED_TRACE(c.id);
     EXPECT_EQ(calendar.ID(), c.id);
     EXPECT_EQ(calendar.GetYear(day), c.year);

@@ -53,9 +53,9 @@ const Ref<IFormatProvider>& Invariant() {
 Ref<DateTimeFormatInfo> Culture(const char16_t* name) {
   auto locale = std::make_shared<internals::locale::LocaleData>(String(name), false);
   Ref<globalization::Calendar> calendar =
-      globalization::detail::CalendarOrGregorian(locale->CalendarType());
+      system::detail::CalendarOrGregorian(locale->CalendarType());
   if (!locale->SupportsCalendar(static_cast<uint32_t>(calendar->ID()))) {
-    calendar = globalization::detail::CalendarOfId(1);
+    calendar = system::detail::CalendarOfId(1);
   }
   return std::make_shared<DateTimeFormatInfo>(locale, calendar, false);
 }

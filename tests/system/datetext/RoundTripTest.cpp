@@ -112,7 +112,7 @@ bool KeepsAllFields(const PatternFields& f, bool eraCalendar) {
 Ref<DateTimeFormatInfo> Culture(const char16_t* name, Ref<globalization::Calendar> calendar = nullptr) {
   auto locale = std::make_shared<internals::locale::LocaleData>(String(name), false);
   if (!calendar) {
-    calendar = globalization::detail::CalendarOrGregorian(locale->CalendarType());
+    calendar = system::detail::CalendarOrGregorian(locale->CalendarType());
     if (!locale->SupportsCalendar(static_cast<uint32_t>(calendar->ID()))) {
       calendar = std::make_shared<globalization::GregorianCalendar>();
     }

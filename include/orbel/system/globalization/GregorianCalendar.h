@@ -12,13 +12,13 @@
 
 #include "orbel/Export.h"
 #include "orbel/system/globalization/GregorianCalendarTypes.h"
-#include "orbel/system/globalization/detail/EraCalendar.h"
+#include "orbel/system/detail/EraCalendar.h"
 
 namespace orbel::system::globalization {
 
 // Years 1 to 9,999 of era 1 (A.D.). The variant decides only which names and
 // patterns a culture gives the calendar; the arithmetic is the same for all.
-class ORBEL_API GregorianCalendar : public detail::EraCalendar {
+class ORBEL_API GregorianCalendar : public system::detail::EraCalendar {
   ORBEL_MEMBERWISE_CLONEABLE(GregorianCalendar)
 
  public:

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "orbel/Export.h"
-#include "orbel/system/globalization/detail/EraCalendar.h"
+#include "orbel/system/detail/EraCalendar.h"
 
 namespace orbel::system::globalization {
 
@@ -23,7 +23,7 @@ namespace orbel::system::globalization {
 // Supports the first era's start (1868-09-08 in ICU's data, 1868-01-01 in
 // Windows') to 9999-12-31. Two-digit years are years of the era, so ToFourDigitYear
 // gives them back unchanged.
-class ORBEL_API JapaneseCalendar : public detail::EraCalendar {
+class ORBEL_API JapaneseCalendar : public system::detail::EraCalendar {
   ORBEL_MEMBERWISE_CLONEABLE(JapaneseCalendar)
 
  public:

@@ -7,12 +7,12 @@
 #pragma once
 
 #include "orbel/Export.h"
-#include "orbel/system/globalization/detail/EraCalendar.h"
+#include "orbel/system/detail/EraCalendar.h"
 
 namespace orbel::system::globalization {
 
 // Supports all of DateTime.
-class ORBEL_API KoreanCalendar : public detail::EraCalendar {
+class ORBEL_API KoreanCalendar : public system::detail::EraCalendar {
   ORBEL_MEMBERWISE_CLONEABLE(KoreanCalendar)
 
  public:

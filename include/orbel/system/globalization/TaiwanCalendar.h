@@ -7,13 +7,13 @@
 #pragma once
 
 #include "orbel/Export.h"
-#include "orbel/system/globalization/detail/EraCalendar.h"
+#include "orbel/system/detail/EraCalendar.h"
 
 namespace orbel::system::globalization {
 
 // Supports 1912-01-01 to 9999-12-31. Two-digit years are years of the era, so
 // ToFourDigitYear gives them back unchanged.
-class ORBEL_API TaiwanCalendar : public detail::EraCalendar {
+class ORBEL_API TaiwanCalendar : public system::detail::EraCalendar {
   ORBEL_MEMBERWISE_CLONEABLE(TaiwanCalendar)
 
  public:

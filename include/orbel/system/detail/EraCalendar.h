@@ -11,7 +11,7 @@
 #include "orbel/Export.h"
 #include "orbel/system/globalization/Calendar.h"
 
-namespace orbel::system::globalization::detail {
+namespace orbel::system::detail {
 
 // One era: from its first instant on, the Gregorian year is the era's year plus
 // yearOffset, for era years firstYear to lastYear.
@@ -35,17 +35,17 @@ struct EraSpan {
 // the message), "month" and "day" for dates the year lacks, "time" for an instant
 // before the first era, "months" and "years" for additions that leave the
 // supported range.
-class ORBEL_API EraCalendar : public Calendar {
+class ORBEL_API EraCalendar : public globalization::Calendar {
  public:
-  using Calendar::GetDaysInMonth;
-  using Calendar::GetDaysInYear;
-  using Calendar::GetLeapMonth;
-  using Calendar::GetMonthsInYear;
-  using Calendar::IsLeapDay;
-  using Calendar::IsLeapMonth;
-  using Calendar::IsLeapYear;
-  using Calendar::ToDateTime;
-  using Calendar::TwoDigitYearMax;
+  using globalization::Calendar::GetDaysInMonth;
+  using globalization::Calendar::GetDaysInYear;
+  using globalization::Calendar::GetLeapMonth;
+  using globalization::Calendar::GetMonthsInYear;
+  using globalization::Calendar::IsLeapDay;
+  using globalization::Calendar::IsLeapMonth;
+  using globalization::Calendar::IsLeapYear;
+  using globalization::Calendar::ToDateTime;
+  using globalization::Calendar::TwoDigitYearMax;
 
   std::size_t toHash() const override;
   // Calendars of the same class and identifier are equal and compare as 0; others
@@ -75,7 +75,7 @@ class ORBEL_API EraCalendar : public Calendar {
   // The first instant of the oldest era, and the last tick of DateTime.
   DateTime MinSupportedDateTime() const override;
   DateTime MaxSupportedDateTime() const override;
-  CalendarAlgorithmType AlgorithmType() const override;
+  globalization::CalendarAlgorithmType AlgorithmType() const override;
   // The date must lie inside its era as well ("day" otherwise).
   DateTime ToDateTime(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute,
                       int32_t second, int32_t millisecond, int32_t era) const override;
@@ -111,4 +111,4 @@ class ORBEL_API EraCalendar : public Calendar {
   bool countsYearsByEra_;
 };
 
-}  // namespace orbel::system::globalization::detail
+}  // namespace orbel::system::detail

@@ -540,7 +540,7 @@ bool Resolve(Parsed& p, const DateTimeFormatInfo& info, DateTimeStyles styles, D
   }
   const int64_t converted = utc + LocalUtcOffsetAtUtc(DateTime(utc)).Ticks();
   if (!inRange(converted)) return valueFailure({}, p.zoneElement);
-  result = DateTime(converted, DateTimeKind::Local);
+  result = LocalFromUtc(DateTime(utc));
   return true;
 }
 

@@ -249,6 +249,9 @@ class InvalidTimeZoneException : public OrbelException {
 
  public:
   explicit InvalidTimeZoneException(Where where = Where::Current()) : OrbelException(where) {}
+  // With the error that made the data invalid as inner exception.
+  explicit InvalidTimeZoneException(Ref<Exception> inner, Where where = Where::Current())
+      : OrbelException(String(u""), std::move(inner), where) {}
 };
 
 class TimeZoneNotFoundException : public OrbelException {

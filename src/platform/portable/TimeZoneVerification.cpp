@@ -13,25 +13,7 @@ namespace {
 constexpr int64_t kMsPerDay = 86'400'000;
 constexpr int64_t kMsPerMinute = 60'000;
 
-int64_t WallOfDate(const TziDate& date, int year) {
-  const int64_t time =
-      ((date.hour * 60 + date.minute) * 60 + date.second) * 1000 + date.milliseconds;
-  return DaysFromCivil(year, date.month, ResolveTziDay(date, year)) * kMsPerDay + time;
-}
-
 }  // namespace
-
-int32_t RecordOffsetMinutes(const TziRecord& record, int year, int64_t utcMs) {
-  if (!record.HasDaylightTime()) {
-    return -record.bias;
-  }
-  const int64_t start = WallOfDate(record.daylightDate, year) + record.bias * kMsPerMinute;
-  const int64_t end =
-      WallOfDate(record.standardDate, year) + (record.bias + record.daylightBias) * kMsPerMinute;
-  const bool daylight =
-      start < end ? (utcMs >= start && utcMs < end) : (utcMs < end || utcMs >= start);
-  return -(record.bias + (daylight ? record.daylightBias : 0));
-}
 
 std::vector<int> YearsNotReproduced(std::u16string_view icuZoneId, const ZoneYearRecords& records) {
   std::vector<int> years;

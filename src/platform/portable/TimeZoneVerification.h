@@ -8,11 +8,6 @@
 
 namespace orbel::platform::portable {
 
-// The UTC offset, in minutes, that record gives at utcMs (ms since 1970) of year,
-// read as Windows reads it: daylight time from daylightDate on the standard clock to
-// standardDate on the daylight clock.
-int32_t RecordOffsetMinutes(const TziRecord& record, int year, int64_t utcMs);
-
 // The years in which the records of icuZoneId give another UTC offset than ICU,
 // away from the year's first and last day (where the records of two years meet) and
 // disregarding the millisecond by which a transition at 24:00 is moved to 23:59:59.999.

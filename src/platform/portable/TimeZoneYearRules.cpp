@@ -83,12 +83,6 @@ TziDate DateOfWall(int64_t wall) {
   return FloatingDate(civil.year, civil.month, civil.day, wall - days * kMsPerDay);
 }
 
-int64_t WallOfDate(const TziDate& date, int year) {
-  const int64_t time =
-      ((date.hour * 60 + date.minute) * 60 + date.second) * 1000 + date.milliseconds;
-  return DaysFromCivil(year, date.month, ResolveTziDay(date, year)) * kMsPerDay + time;
-}
-
 // The record's form of an annual ICU rule for a change in year, if it has one. The
 // record's clock readings lie in [00:00, 24:00): a rule at 24:00 (or at 00:00 of a day
 // after a weekday the record cannot name) moves to the neighbouring day where that

@@ -14,6 +14,7 @@
 #include "orbel/system/globalization/JapaneseCalendar.h"
 #include "platform/support/Printable.h"
 #include "support/ExpectArgumentError.h"
+#include "support/ScopedLocalZone.h"
 #include "system/DateTimeLocalTime.h"
 #include "system/globalization/CalendarOfId.h"
 
@@ -269,6 +270,38 @@ TEST(DateTimeParseTest, RoundtripFormatKeepsTicksAndKind) {
       EXPECT_EQ(Text(DateTime::Parse(text, Invariant(), DateTimeStyles::RoundtripKind)), Text(t));
     }
   }
+}
+
+// In a zone with daylight saving time: local times in the hour the clock skips and on
+// both sides of the hour it repeats read back as they were written.
+TEST(DateTimeParseTest, RoundtripFormatAcrossDaylightSavingTransitions) {
+  if (!tests::ScopedLocalZone::Follows()) GTEST_SKIP() << "the system's local zone cannot be chosen here";
+  const tests::ScopedLocalZone berlin("Europe/Berlin");
+  const DateTime summer(At(2024, 7, 1, 12).Ticks(), DateTimeKind::Local);
+  const DateTime skipped(At(2024, 3, 31, 2, 30).Ticks(), DateTimeKind::Local);
+  const DateTime standardSide(At(2024, 10, 27, 2, 30).Ticks(), DateTimeKind::Local);
+  const DateTime daylightSide = At(2024, 10, 27, 0, 30, 0, 0, DateTimeKind::Utc).ToLocalTime();
+  const struct {
+    DateTime time;
+    const char16_t* text;
+  } cases[] = {
+      {summer, u"2024-07-01T12:00:00.0000000+02:00"},
+      {skipped, u"2024-03-31T02:30:00.0000000+01:00"},
+      {standardSide, u"2024-10-27T02:30:00.0000000+01:00"},
+      {daylightSide, u"2024-10-27T02:30:00.0000000+02:00"},
+  };
+  for (const auto& c : cases) {
+    const String text = c.time.ToString(u"o", Invariant());
+    EXPECT_EQ(Printable(text), Printable(c.text));
+    const DateTime back = DateTime::ParseExact(text, u"o", Invariant(), DateTimeStyles::RoundtripKind);
+    EXPECT_EQ(Text(back), Text(c.time));
+    EXPECT_EQ(back.ToString(u"o", Invariant()), text);
+    EXPECT_EQ(back.ToUniversalTime(), c.time.ToUniversalTime()) << Printable(text);
+  }
+  EXPECT_EQ(summer.ToString(u"zzz zz z", Invariant()), String(u"+02:00 +02 +2"));
+  // Another offset converts: 12:00 at +05:00 is 09:00 in Berlin's summer.
+  EXPECT_EQ(Text(DateTime::Parse(u"2024-07-01T12:00:00+05:00", Invariant())),
+            Text(DateTime(At(2024, 7, 1, 9).Ticks(), DateTimeKind::Local)));
 }
 
 TEST(DateTimeParseTest, ParseReadsIso8601AndTheCulturesForms) {

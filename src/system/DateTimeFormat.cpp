@@ -8,6 +8,7 @@
 #include "internals/resources/ResourceKeys.h"
 #include "orbel/system/DateTime.h"
 #include "orbel/system/Exceptions.h"
+#include "orbel/system/ValueType.h"
 #include "orbel/system/globalization/GregorianCalendar.h"
 #include "orbel/system/detail/EraCalendar.h"
 #include "system/DateTimeLocalTime.h"
@@ -433,5 +434,15 @@ String DateTime::ToString(std::u16string_view format, const Ref<IFormatProvider>
   detail::AppendDateTime(out, *this, format, info);
   return out.ToString();
 }
+
+namespace detail {
+
+String BoxInterfaces<DateTime>::ToString(const String& format,
+                                         const Ref<IFormatProvider>& provider) const {
+  // This object is the base of the box that holds the value.
+  return static_cast<const ValueType<DateTime>&>(*this).Value().ToString(format, provider);
+}
+
+}  // namespace detail
 
 }  // namespace orbel::system

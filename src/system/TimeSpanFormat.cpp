@@ -5,6 +5,7 @@
 #include "internals/datetime/DateArithmetic.h"
 #include "orbel/system/Exceptions.h"
 #include "orbel/system/TimeSpan.h"
+#include "orbel/system/ValueType.h"
 #include "orbel/system/globalization/DateTimeFormatInfo.h"
 #include "system/DateTimeText.h"
 #include "system/TimeSpanText.h"
@@ -160,5 +161,15 @@ String TimeSpan::ToString(std::u16string_view format, const Ref<IFormatProvider>
   }
   return out.ToString();
 }
+
+namespace detail {
+
+String BoxInterfaces<TimeSpan>::ToString(const String& format,
+                                         const Ref<IFormatProvider>& provider) const {
+  // This object is the base of the box that holds the value.
+  return static_cast<const ValueType<TimeSpan>&>(*this).Value().ToString(format, provider);
+}
+
+}  // namespace detail
 
 }  // namespace orbel::system

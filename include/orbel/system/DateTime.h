@@ -14,6 +14,8 @@
 
 #include "orbel/system/DateTimeKind.h"
 #include "orbel/system/DayOfWeek.h"
+#include "orbel/Export.h"
+#include "orbel/system/IFormattable.h"
 #include "orbel/system/Ref.h"
 #include "orbel/system/String.h"
 #include "orbel/system/TimeSpan.h"
@@ -246,6 +248,17 @@ namespace detail {
 // "DateTime".
 template <>
 struct ValueRules<DateTime> : OutOfLineValueRules<DateTime> {};
+// Boxes of DateTime are IFormattable: their text under a format and provider is
+// DateTime::ToString's, so that String::Format takes format items such as "{0:yyyy-MM-dd}".
+template <>
+struct ORBEL_API BoxInterfaces<DateTime> : IFormattable {
+  String ToString(const String& format, const Ref<IFormatProvider>& provider) const override;
+
+ protected:
+  BoxInterfaces() = default;
+  BoxInterfaces(const BoxInterfaces&) = default;
+  BoxInterfaces& operator=(const BoxInterfaces&) = default;
+};
 }  // namespace detail
 
 }  // namespace orbel::system

@@ -11,6 +11,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "orbel/Export.h"
+#include "orbel/system/IFormattable.h"
 #include "orbel/system/Ref.h"
 #include "orbel/system/String.h"
 #include "orbel/system/detail/OutOfLineValueRules.h"
@@ -204,6 +206,17 @@ namespace detail {
 // box's text is "TimeSpan" when it holds a value and empty otherwise.
 template <>
 struct ValueRules<TimeSpan> : OutOfLineValueRules<TimeSpan> {};
+// Boxes of TimeSpan are IFormattable: their text under a format and provider is
+// TimeSpan::ToString's, so that String::Format takes format items such as "{0:c}".
+template <>
+struct ORBEL_API BoxInterfaces<TimeSpan> : IFormattable {
+  String ToString(const String& format, const Ref<IFormatProvider>& provider) const override;
+
+ protected:
+  BoxInterfaces() = default;
+  BoxInterfaces(const BoxInterfaces&) = default;
+  BoxInterfaces& operator=(const BoxInterfaces&) = default;
+};
 template <>
 struct ValueRules<Nullable<TimeSpan>> : OutOfLineValueRules<Nullable<TimeSpan>> {};
 }  // namespace detail

@@ -14,6 +14,7 @@
 #include "orbel/system/Object.h"
 #include "orbel/system/Ref.h"
 #include "orbel/system/String.h"
+#include "orbel/system/detail/OutOfLineValueRules.h"
 
 namespace orbel::system {
 
@@ -76,7 +77,8 @@ class ValueType : public OrbelObject,
                   public IEquatable<T>,
                   public IComparable<T>,
                   public IEquatable<Ref<Object>>,
-                  public IComparable<Ref<Object>> {
+                  public IComparable<Ref<Object>>,
+                  public detail::BoxInterfaces<T> {
   ORBEL_MEMBERWISE_CLONEABLE(ValueType)
   using Rules = detail::ValueRules<T>;
 
@@ -107,6 +109,7 @@ class ValueType : public OrbelObject,
   int32_t opCmp(const Ref<Object>& other) const override { return CompareTo(other); }
   bool opEquals(const Ref<Object>& other) const override { return Equals(other); }
   String ToString() const override { return Rules::Text(value_); }
+  using detail::BoxInterfaces<T>::ToString;
 
  private:
   T value_;

@@ -1,9 +1,15 @@
 // DateTime to text: the standard format letters and the custom patterns, written
 // with a culture's names and its calendar's years, months and eras.
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
 #include <typeinfo>
 
 #include "internals/datetime/DateArithmetic.h"
+#include "internals/locale/PerThread.h"
 #include "internals/resources/FormattedString.h"
 #include "internals/resources/ResourceKeys.h"
 #include "orbel/system/DateTime.h"
@@ -25,14 +31,14 @@ void TextBuilder::Grow(size_t needed) {
   size_t capacity = capacity_ * 2;
   if (capacity < needed) capacity = needed;
   if (heap_.empty()) {
-    heap_.assign(inline_, inline_ + size_);
+    heap_.assign(data_, data_ + size_);
   }
   heap_.resize(capacity);
   data_ = heap_.data();
   capacity_ = capacity;
 }
 
-void TextBuilder::AppendDigits(uint64_t value, size_t minDigits) {
+void TextBuilder::AppendLongDigits(uint64_t value, size_t minDigits) {
   char16_t digits[20];
   size_t count = 0;
   do {
@@ -82,7 +88,12 @@ size_t InvalidPatternPosition(std::u16string_view pattern) noexcept {
 
 const DateTimeFormatInfo& FormatInfoOf(const Ref<IFormatProvider>& provider,
                                        Ref<DateTimeFormatInfo>& hold) {
-  if (const auto* info = dynamic_cast<const DateTimeFormatInfo*>(provider.get())) return *info;
+  const IFormatProvider* raw = provider.get();
+  // The exact class first: cheaper than a cast that searches the hierarchy.
+  if (raw != nullptr && typeid(*raw) == typeid(DateTimeFormatInfo)) {
+    return static_cast<const DateTimeFormatInfo&>(*raw);
+  }
+  if (const auto* info = dynamic_cast<const DateTimeFormatInfo*>(raw)) return *info;
   hold = DateTimeFormatInfo::GetInstance(provider);
   return *hold;
 }
@@ -129,6 +140,18 @@ String StandardPattern(char16_t letter, const DateTimeFormatInfo& info) {
 
 namespace {
 
+// The characters with a meaning in custom patterns; everything else is text.
+constexpr bool IsPatternSymbol(char16_t c) noexcept {
+  switch (c) {
+    case u'g': case u'h': case u'H': case u'm': case u's': case u'f': case u'F': case u't':
+    case u'd': case u'M': case u'y': case u'z': case u'K': case u':': case u'/': case u'\'':
+    case u'"': case u'\\': case u'%':
+      return true;
+    default:
+      return false;
+  }
+}
+
 // Whether a pattern writes the day of the month as a number (d or dd outside
 // quotes), which makes month names take their genitive form.
 bool HasDayNumber(std::u16string_view pattern) {
@@ -154,13 +177,11 @@ bool HasDayNumber(std::u16string_view pattern) {
 // The parts of one instant under one calendar, computed when first needed.
 class Fields {
  public:
-  Fields(DateTime time, const globalization::Calendar& calendar)
+  Fields(DateTime time, const DateTimeFormatInfo& info)
       : time_(time),
-        calendar_(calendar),
-        gregorian_(typeid(calendar) == typeid(globalization::GregorianCalendar)) {
-    const auto* era = dynamic_cast<const system::detail::EraCalendar*>(&calendar);
-    eraYears_ = era != nullptr && era->CountsYearsByEra();
-  }
+        calendar_(*info.Calendar()),
+        gregorian_(DateTimeFormatAccess::Gregorian(info)),
+        eraYears_(DateTimeFormatAccess::EraYears(info)) {}
 
   int32_t Year() {
     Date();
@@ -185,7 +206,7 @@ class Fields {
   void Date() {
     if (haveDate_) return;
     if (gregorian_) {
-      const dt::CivilDate date = dt::DecomposeDate(time_.Ticks());
+      const dt::CivilDate date = dt::FastDecomposeDate(time_.Ticks());
       year_ = date.year;
       month_ = date.month;
       day_ = date.day;
@@ -200,7 +221,7 @@ class Fields {
   DateTime time_;
   const globalization::Calendar& calendar_;
   bool gregorian_;
-  bool eraYears_ = false;
+  bool eraYears_;
   bool haveDate_ = false;
   int32_t year_ = 0, month_ = 0, day_ = 0;
 };
@@ -221,11 +242,37 @@ TimeSpan OffsetOf(DateTime time) {
   return time.Kind() == DateTimeKind::Utc ? TimeSpan() : LocalUtcOffset(time);
 }
 
-void AppendCustom(TextBuilder& out, DateTime time, std::u16string_view pattern,
-                  const DateTimeFormatInfo& info) {
-  Fields fields(time, *info.Calendar());
-  int genitive = -1;  // unknown yet
-  const int64_t ticks = time.Ticks();
+// A custom pattern read into its elements: fields with their run lengths, the two
+// separators, and literal text.
+struct Element {
+  char16_t letter;  // a field letter, ':' or '/', or 0 for text
+  uint16_t count;   // the length of the field's run
+  uint32_t start;   // text: where it lies in CompiledPattern::text
+  uint32_t length;
+};
+
+struct CompiledPattern {
+  std::u16string source;
+  std::u16string text;
+  std::vector<Element> elements;
+  bool dayNumber = false;  // month names then take their genitive form
+};
+
+// Reads pattern into compiled; throws FormatException for an invalid pattern.
+void Compile(std::u16string_view pattern, CompiledPattern& compiled) {
+  compiled.source.assign(pattern);
+  compiled.text.clear();
+  compiled.elements.clear();
+  compiled.dayNumber = HasDayNumber(pattern);
+  const auto addText = [&compiled](std::u16string_view text) {
+    if (!compiled.elements.empty() && compiled.elements.back().letter == 0) {
+      compiled.elements.back().length += static_cast<uint32_t>(text.size());
+    } else {
+      compiled.elements.push_back({0, 0, static_cast<uint32_t>(compiled.text.size()),
+                                   static_cast<uint32_t>(text.size())});
+    }
+    compiled.text.append(text);
+  };
   for (size_t i = 0; i < pattern.size();) {
     // The letter at pos, in a run of n (one after '%': "%d" is d on its own).
     size_t pos = i;
@@ -241,33 +288,129 @@ void AppendCustom(TextBuilder& out, DateTime time, std::u16string_view pattern,
         continue;
       }
     }
-    size_t n = single ? 1 : RunLength(pattern, pos);
-    size_t next = pos + n;
+    const size_t n = single ? 1 : RunLength(pattern, pos);
     switch (c) {
+      case u'f':
+      case u'F':
+        if (n > 7) ThrowInvalidFormat(pattern, i);
+        [[fallthrough]];
+      case u'g':
+      case u'h':
+      case u'H':
+      case u'm':
+      case u's':
+      case u't':
+      case u'd':
+      case u'M':
+      case u'y':
+      case u'z':
+        compiled.elements.push_back({c, static_cast<uint16_t>(std::min<size_t>(n, 0xFFFF)), 0, 0});
+        i = pos + n;
+        break;
+      case u'K':
+      case u':':
+      case u'/':
+        // One at a time: "KK" writes the zone twice.
+        compiled.elements.push_back({c, 1, 0, 0});
+        i = pos + 1;
+        break;
+      case u'\'':
+      case u'"': {
+        size_t end = i + 1;
+        for (; end < pattern.size() && pattern[end] != c; ++end) {
+          if (pattern[end] == u'\\' && ++end >= pattern.size()) break;
+          addText(pattern.substr(end, 1));
+        }
+        if (end >= pattern.size()) ThrowInvalidFormat(pattern, i);
+        i = end + 1;
+        break;
+      }
+      case u'\\':
+        if (i + 1 >= pattern.size()) ThrowInvalidFormat(pattern, i);
+        addText(pattern.substr(i + 1, 1));
+        i += 2;
+        break;
+      default: {
+        // Text up to the next letter or sign that means something.
+        size_t end = pos + 1;
+        while (end < pattern.size() && !IsPatternSymbol(pattern[end])) ++end;
+        addText(pattern.substr(pos, end - pos));
+        i = end;
+        break;
+      }
+    }
+  }
+}
+
+// The calling thread's last custom patterns, compiled.
+struct PatternCache {
+  static constexpr size_t kEntries = 8;
+  static constexpr size_t kLongestPattern = 256;
+  std::array<CompiledPattern, kEntries> entries;
+  std::array<bool, kEntries> used{};
+  size_t next = 0;
+};
+
+// The compiled pattern from the thread's cache; a long pattern is compiled into
+// uncached, which is made for it.
+const CompiledPattern& CompiledFor(std::u16string_view pattern,
+                                   std::unique_ptr<CompiledPattern>& uncached) {
+  if (pattern.size() > PatternCache::kLongestPattern) {
+    uncached = std::make_unique<CompiledPattern>();
+    Compile(pattern, *uncached);
+    return *uncached;
+  }
+  PatternCache& cache = internals::locale::PerThread<PatternCache>::Get();
+  for (size_t i = 0; i < PatternCache::kEntries; ++i) {
+    const std::u16string& source = cache.entries[i].source;
+    if (cache.used[i] && source.size() == pattern.size() &&
+        std::memcmp(source.data(), pattern.data(), pattern.size() * sizeof(char16_t)) == 0) {
+      return cache.entries[i];
+    }
+  }
+  const size_t slot = cache.next;
+  cache.used[slot] = false;  // until the pattern compiles
+  Compile(pattern, cache.entries[slot]);
+  cache.used[slot] = true;
+  cache.next = (slot + 1) % PatternCache::kEntries;
+  return cache.entries[slot];
+}
+
+void AppendCompiled(TextBuilder& out, DateTime time, const CompiledPattern& pattern,
+                    const DateTimeFormatInfo& info) {
+  Fields fields(time, info);
+  const int64_t ticks = time.Ticks();
+  // The clock in seconds of the day: 32-bit arithmetic from here.
+  const auto second = static_cast<uint32_t>(ticks % dt::kTicksPerDay / dt::kTicksPerSecond);
+  const uint32_t hour = second / 3600;
+  const String* timeSeparator = nullptr;  // read when first needed
+  for (const Element& e : pattern.elements) {
+    const size_t n = e.count;
+    switch (e.letter) {
+      case 0:
+        out.Append(std::u16string_view(pattern.text.data() + e.start, e.length));
+        break;
       case u'g':
         out.Append(info.GetEraName(fields.Era()));
         break;
-      case u'h': {
-        const auto hour = static_cast<uint32_t>(ticks / dt::kTicksPerHour % 12);
-        out.AppendDigits(hour == 0 ? 12 : hour, std::min<size_t>(n, 2));
+      case u'h':
+        out.AppendDigits(hour % 12 == 0 ? 12 : hour % 12, std::min<size_t>(n, 2));
         break;
-      }
       case u'H':
-        out.AppendDigits(static_cast<uint64_t>(ticks / dt::kTicksPerHour % 24), std::min<size_t>(n, 2));
+        out.AppendDigits(hour, std::min<size_t>(n, 2));
         break;
       case u'm':
-        out.AppendDigits(static_cast<uint64_t>(ticks / dt::kTicksPerMinute % 60), std::min<size_t>(n, 2));
+        out.AppendDigits(second / 60 % 60, std::min<size_t>(n, 2));
         break;
       case u's':
-        out.AppendDigits(static_cast<uint64_t>(ticks / dt::kTicksPerSecond % 60), std::min<size_t>(n, 2));
+        out.AppendDigits(second % 60, std::min<size_t>(n, 2));
         break;
       case u'f':
       case u'F': {
-        if (n > 7) ThrowInvalidFormat(pattern, i);
         // Seven digits of the second, the seventh always 0 (a tick is 1 µs).
         uint64_t fraction = static_cast<uint64_t>(ticks % dt::kTicksPerSecond) * 10;
         for (size_t k = n; k < 7; ++k) fraction /= 10;
-        if (c == u'f') {
+        if (e.letter == u'f') {
           out.AppendDigits(fraction, n);
         } else {
           size_t digits = n;
@@ -284,8 +427,8 @@ void AppendCustom(TextBuilder& out, DateTime time, std::u16string_view pattern,
         break;
       }
       case u't': {
-        const bool pm = ticks / dt::kTicksPerHour % 24 >= 12;
-        const String designator = pm ? info.PMDesignator() : info.AMDesignator();
+        const bool pm = hour >= 12;
+        const String& designator = DateTimeFormatAccess::Designator(info, pm);
         if (n == 1) {
           if (!designator.empty()) out.Append(designator[0]);
         } else {
@@ -305,8 +448,8 @@ void AppendCustom(TextBuilder& out, DateTime time, std::u16string_view pattern,
         if (n <= 2) {
           out.AppendDigits(static_cast<uint64_t>(fields.Month()), n);
         } else {
-          if (genitive < 0) genitive = HasDayNumber(pattern) ? 1 : 0;
           const auto month = static_cast<size_t>(fields.Month() - 1);
+          const bool genitive = pattern.dayNumber;
           const std::vector<String>& names =
               n == 3 ? (genitive ? info.AbbreviatedMonthGenitiveNames() : info.AbbreviatedMonthNames())
                      : (genitive ? info.MonthGenitiveNames() : info.MonthNames());
@@ -326,8 +469,6 @@ void AppendCustom(TextBuilder& out, DateTime time, std::u16string_view pattern,
         AppendOffset(out, OffsetOf(time), n);
         break;
       case u'K':
-        // One K at a time: "KK" writes the zone twice.
-        next = pos + 1;
         if (time.Kind() == DateTimeKind::Utc) {
           out.Append(u'Z');
         } else if (time.Kind() == DateTimeKind::Local) {
@@ -335,39 +476,24 @@ void AppendCustom(TextBuilder& out, DateTime time, std::u16string_view pattern,
         }
         break;
       case u':':
-        out.Append(info.TimeSeparator());
-        next = pos + 1;
+        if (timeSeparator == nullptr) timeSeparator = &DateTimeFormatAccess::TimeSeparator(info);
+        out.Append(*timeSeparator);
         break;
       case u'/':
-        out.Append(info.DateSeparator());
-        next = pos + 1;
-        break;
-      case u'\'':
-      case u'"': {
-        size_t end = i + 1;
-        for (; end < pattern.size() && pattern[end] != c; ++end) {
-          if (pattern[end] == u'\\') {
-            if (++end >= pattern.size()) break;
-          }
-          out.Append(pattern[end]);
-        }
-        if (end >= pattern.size()) ThrowInvalidFormat(pattern, i);
-        next = end + 1;
-        break;
-      }
-      case u'\\':
-        if (i + 1 >= pattern.size()) ThrowInvalidFormat(pattern, i);
-        out.Append(pattern[i + 1]);
-        next = i + 2;
+        out.Append(DateTimeFormatAccess::DateSeparator(info));
         break;
       default:
-        out.Append(c);
-        next = pos + 1;
         break;
     }
-    i = next;
   }
 }
+
+void AppendCustom(TextBuilder& out, DateTime time, std::u16string_view pattern,
+                  const DateTimeFormatInfo& info) {
+  std::unique_ptr<CompiledPattern> uncached;
+  AppendCompiled(out, time, CompiledFor(pattern, uncached), info);
+}
+
 
 }  // namespace
 
@@ -395,8 +521,7 @@ void AppendDateTime(TextBuilder& out, DateTime time, std::u16string_view format,
           time.Kind() == DateTimeKind::Utc ? time : time - LocalUtcOffset(time);
       const DateTimeFormatInfo* gregorian = &info;
       Ref<DateTimeFormatInfo> hold;
-      const globalization::Calendar& calendar = *info.Calendar();
-      if (typeid(calendar) != typeid(globalization::GregorianCalendar)) {
+      if (!DateTimeFormatAccess::Gregorian(info)) {
         hold = std::static_pointer_cast<DateTimeFormatInfo>(info.Clone());
         if (hold->SupportsCalendar(1)) {
           hold->Calendar(std::make_shared<globalization::GregorianCalendar>());

@@ -94,10 +94,8 @@ class PatternMatcher {
  public:
   PatternMatcher(std::u16string_view s, std::u16string_view pattern, const DateTimeFormatInfo& info,
                  DateTimeStyles styles)
-      : s_(s), pattern_(pattern), info_(info), styles_(styles) {
-    const auto* era = dynamic_cast<const system::detail::EraCalendar*>(info.Calendar().get());
-    eraYears_ = era != nullptr && era->CountsYearsByEra();
-  }
+      : s_(s), pattern_(pattern), info_(info), styles_(styles),
+        eraYears_(DateTimeFormatAccess::EraYears(info)) {}
 
   // Reads the whole text; false with the failure otherwise.
   bool Match(Parsed& parsed, Failure& failure);
@@ -293,8 +291,8 @@ bool PatternMatcher::Match(Parsed& parsed, Failure& failure) {
         break;
       }
       case u't': {
-        const String am = info_.AMDesignator();
-        const String pm = info_.PMDesignator();
+        const String& am = DateTimeFormatAccess::Designator(info_, false);
+        const String& pm = DateTimeFormatAccess::Designator(info_, true);
         if (am.empty() && pm.empty()) break;  // a culture without designators
         int index;
         if (n == 1) {
@@ -381,7 +379,8 @@ bool PatternMatcher::Match(Parsed& parsed, Failure& failure) {
       case u'/': {
         next = at + 1;
         if (InnerWhite()) SkipSpaces();
-        const String separator = c == u':' ? info_.TimeSeparator() : info_.DateSeparator();
+        const String& separator = c == u':' ? DateTimeFormatAccess::TimeSeparator(info_)
+                                            : DateTimeFormatAccess::DateSeparator(info_);
         if (!MatchText(separator)) return Fail(Failure::Kind::kExpected, separator, failure);
         break;
       }

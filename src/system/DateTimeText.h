@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -29,10 +30,35 @@ class TextBuilder {
   }
   void Append(std::u16string_view text) {
     if (size_ + text.size() > capacity_) Grow(size_ + text.size());
-    for (char16_t c : text) data_[size_++] = c;
+    if (text.size() <= 8) {
+      // Separators and short words: a call to memcpy would cost more.
+      for (char16_t c : text) data_[size_++] = c;
+      return;
+    }
+    std::memcpy(data_ + size_, text.data(), text.size() * sizeof(char16_t));
+    size_ += text.size();
   }
-  // value in decimal, with leading zeros up to minDigits (at most 10).
-  void AppendDigits(uint64_t value, size_t minDigits);
+  // value in decimal, with leading zeros up to minDigits.
+  void AppendDigits(uint64_t value, size_t minDigits) {
+    if (value < 100 && minDigits <= 2) {
+      // The fields of a date and a clock.
+      if (size_ + 2 > capacity_) Grow(size_ + 2);
+      const auto v = static_cast<uint32_t>(value);
+      const uint32_t tens = v * 103 >> 10;  // v / 10 for v below 100
+      if (v >= 10 || minDigits == 2) data_[size_++] = static_cast<char16_t>(u'0' + tens);
+      data_[size_++] = static_cast<char16_t>(u'0' + v - tens * 10);
+    } else if (value < 10000 && minDigits == 4) {
+      // Years.
+      if (size_ + 4 > capacity_) Grow(size_ + 4);
+      const auto v = static_cast<uint32_t>(value);
+      data_[size_++] = static_cast<char16_t>(u'0' + v / 1000);
+      data_[size_++] = static_cast<char16_t>(u'0' + v / 100 % 10);
+      data_[size_++] = static_cast<char16_t>(u'0' + v / 10 % 10);
+      data_[size_++] = static_cast<char16_t>(u'0' + v % 10);
+    } else {
+      AppendLongDigits(value, minDigits);
+    }
+  }
   size_t size() const noexcept { return size_; }
   char16_t back() const noexcept { return data_[size_ - 1]; }
   void PopBack() noexcept { --size_; }
@@ -41,6 +67,7 @@ class TextBuilder {
 
  private:
   void Grow(size_t needed);
+  void AppendLongDigits(uint64_t value, size_t minDigits);
 
   char16_t inline_[96];
   std::vector<char16_t> heap_;
@@ -58,6 +85,15 @@ size_t RunLength(std::u16string_view pattern, size_t at) noexcept;
 // Where a custom date pattern is not valid (an unterminated quote, a '\\' or '%' at
 // the end, "%%", more than seven f or F), or npos.
 size_t InvalidPatternPosition(std::u16string_view pattern) noexcept;
+
+// What the formatter and the parser read of a DateTimeFormatInfo in place.
+struct DateTimeFormatAccess {
+  static bool Gregorian(const globalization::DateTimeFormatInfo& info) noexcept { return info.gregorian_; }
+  static bool EraYears(const globalization::DateTimeFormatInfo& info) noexcept { return info.eraYears_; }
+  static const String& TimeSeparator(const globalization::DateTimeFormatInfo& info);
+  static const String& DateSeparator(const globalization::DateTimeFormatInfo& info);
+  static const String& Designator(const globalization::DateTimeFormatInfo& info, bool pm);
+};
 
 // ----- DateTime to text -----
 

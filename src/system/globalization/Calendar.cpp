@@ -6,6 +6,7 @@
 #include "internals/checked/Checked.h"
 #include "internals/datetime/DateArithmetic.h"
 #include "internals/datetime/DateTimeOperations.h"
+#include "internals/datetime/WeekRules.h"
 #include "orbel/system/Exceptions.h"
 
 namespace orbel::system::globalization {
@@ -21,63 +22,25 @@ constexpr int32_t kMillisPerDay = 86'400'000;
 
 int32_t Calendar::ID() const { return -1; }
 
+namespace {
+
+// The days of any calendar, through its virtual operations.
+struct CalendarDays {
+  const Calendar& calendar;
+  int32_t DayOfYear(int64_t ticks) const { return calendar.GetDayOfYear(DateTime(ticks)); }
+  int32_t DayOfWeek(int64_t ticks) const {
+    return static_cast<int32_t>(calendar.GetDayOfWeek(DateTime(ticks)));
+  }
+  int64_t MinTicks() const { return calendar.MinSupportedDateTime().Ticks(); }
+  int32_t DaysInYearBeforeMin() const { return calendar.DaysInYearBeforeMinSupportedYear(); }
+};
+
+}  // namespace
+
 int32_t Calendar::GetWeekOfYear(DateTime time, CalendarWeekRule rule,
                                 DayOfWeek firstDayOfWeek) const {
-  const auto first = static_cast<int32_t>(firstDayOfWeek);
-  if (first < 0 || first > 6) detail::ThrowArgumentOutOfRange(u"firstDayOfWeek");
-  switch (rule) {
-    case CalendarWeekRule::FirstDay:
-      return FirstDayWeek(time, first);
-    case CalendarWeekRule::FirstFullWeek:
-      return FullDaysWeek(time, first, 7);
-    case CalendarWeekRule::FirstFourDayWeek:
-      return FullDaysWeek(time, first, 4);
-  }
-  detail::ThrowArgumentOutOfRange(u"rule");
-}
-
-// Weeks counted from the one that holds January 1st.
-int32_t Calendar::FirstDayWeek(DateTime time, int32_t firstDayOfWeek) const {
-  const int32_t day = GetDayOfYear(time) - 1;                                   // [0, 365]
-  const int32_t jan1 = static_cast<int32_t>(GetDayOfWeek(time)) - day % 7;      // [-6, 6]
-  const int32_t offset = (jan1 - firstDayOfWeek + 14) % 7;
-  return (day + offset) / 7 + 1;
-}
-
-// Weeks counted from the first one with at least fullDays days in the year; days
-// before it belong to the last week of the previous year.
-int32_t Calendar::FullDaysWeek(DateTime time, int32_t firstDayOfWeek, int32_t fullDays) const {
-  for (;;) {
-    const int32_t dayOfYear = GetDayOfYear(time) - 1;
-    const int32_t jan1 = static_cast<int32_t>(GetDayOfWeek(time)) - dayOfYear % 7;
-    // Days from January 1st to the first day of week 1 (negative: week 1 starts in
-    // the last days of the previous year).
-    int32_t offset = (firstDayOfWeek - jan1 + 14) % 7;
-    if (offset != 0 && offset >= fullDays) offset -= 7;
-    const int32_t day = dayOfYear - offset;
-    if (day >= 0) return day / 7 + 1;
-    if (time <= MinSupportedDateTime().AddDays(dayOfYear)) {
-      return MinimumDateWeek(firstDayOfWeek, fullDays);
-    }
-    // The last day of the previous year.
-    time = time.AddDays(-(dayOfYear + 1));
-  }
-}
-
-// The week of the first supported day when it belongs to the year before the
-// supported range.
-int32_t Calendar::MinimumDateWeek(int32_t firstDayOfWeek, int32_t minimumDays) const {
-  const DateTime min = MinSupportedDateTime();
-  const int32_t dayOfYear = GetDayOfYear(min) - 1;
-  const int32_t first = static_cast<int32_t>(GetDayOfWeek(min)) - dayOfYear % 7;
-  const int32_t offset = (firstDayOfWeek + 7 - first) % 7;
-  if (offset == 0 || offset >= minimumDays) return 1;
-  const int32_t before = DaysInYearBeforeMinSupportedYear() - 1;
-  const int32_t previousFirst = first - 1 - before % 7;
-  const int32_t partial = (firstDayOfWeek - previousFirst + 14) % 7;
-  int32_t day = before - partial;
-  if (partial >= minimumDays) day += 7;
-  return day / 7 + 1;
+  return dt::WeekOfYear(CalendarDays{*this}, time.Ticks(), static_cast<int32_t>(rule),
+                        static_cast<int32_t>(firstDayOfWeek));
 }
 
 bool Calendar::IsLeapDay(int32_t year, int32_t month, int32_t day) const {

@@ -11,6 +11,7 @@
 #include "internals/locale/LocaleData.h"
 #include "orbel/system/Exceptions.h"
 #include "orbel/system/globalization/CultureInfo.h"
+#include "orbel/system/detail/EraCalendar.h"
 #include "orbel/system/globalization/GregorianCalendar.h"
 #include "platform/Locale.h"
 #include "system/globalization/CalendarOfId.h"
@@ -67,6 +68,10 @@ DateTimeFormatInfo::DateTimeFormatInfo(Ref<loc::LocaleData> locale, Ref<globaliz
 }
 
 void DateTimeFormatInfo::BindCalendar() {
+  const globalization::Calendar& calendar = *calendar_;
+  gregorian_ = typeid(calendar) == typeid(GregorianCalendar);
+  const auto* era = dynamic_cast<const system::detail::EraCalendar*>(&calendar);
+  eraYears_ = era != nullptr && era->CountsYearsByEra();
   calendarData_ = locale_->GetCalendarData(static_cast<uint32_t>(calendar_->BaseCalendarID()));
   patterns_ = std::make_shared<Patterns>();
   names_.reset();

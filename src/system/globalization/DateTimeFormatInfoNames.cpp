@@ -13,6 +13,7 @@
 #include "orbel/system/globalization/DateTimeFormatInfo.h"
 #include "orbel/system/detail/EraCalendar.h"
 #include "platform/Locale.h"
+#include "system/DateTimeText.h"
 #include "system/globalization/DateTimeFormatInfoData.h"
 
 namespace orbel::system::globalization {
@@ -127,6 +128,24 @@ const DateTimeFormatInfo::Names& DateTimeFormatInfo::NameData() const {
   names_ = std::move(names);
   return *names_;
 }
+
+}  // namespace orbel::system::globalization
+
+namespace orbel::system::detail {
+
+const String& DateTimeFormatAccess::TimeSeparator(const globalization::DateTimeFormatInfo& info) {
+  return info.NameData().timeSeparator;
+}
+const String& DateTimeFormatAccess::DateSeparator(const globalization::DateTimeFormatInfo& info) {
+  return info.NameData().dateSeparator;
+}
+const String& DateTimeFormatAccess::Designator(const globalization::DateTimeFormatInfo& info, bool pm) {
+  return pm ? info.NameData().pm : info.NameData().am;
+}
+
+}  // namespace orbel::system::detail
+
+namespace orbel::system::globalization {
 
 String DateTimeFormatInfo::AMDesignator() const { return NameData().am; }
 String DateTimeFormatInfo::PMDesignator() const { return NameData().pm; }

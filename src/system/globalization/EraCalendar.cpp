@@ -5,6 +5,7 @@
 
 #include "internals/datetime/DateArithmetic.h"
 #include "internals/datetime/TwoDigitYears.h"
+#include "internals/datetime/WeekRules.h"
 #include "orbel/system/Exceptions.h"
 
 namespace orbel::system::detail {
@@ -108,6 +109,34 @@ DayOfWeek EraCalendar::GetDayOfWeek(DateTime time) const { return time.DayOfWeek
 
 int32_t EraCalendar::GetDayOfYear(DateTime time) const {
   return dt::GetDatePart(time.Ticks(), dt::DatePart::DayOfYear);
+}
+
+namespace {
+
+// The Gregorian days of a calendar that numbers only its years otherwise.
+struct GregorianDays {
+  const EraCalendar& calendar;
+  int64_t minTicks;
+  int32_t DayOfYear(int64_t ticks) const {
+    // The year without a search, then the days since its January 1st.
+    const int32_t y = dt::FastDecomposeDate(ticks).year - 1;
+    const int32_t yearStart = y * 365 + y / 4 - y / 100 + y / 400;
+    return static_cast<int32_t>(dt::DaysOf(ticks)) - yearStart + 1;
+  }
+  int32_t DayOfWeek(int64_t ticks) const {
+    return static_cast<int32_t>((dt::DaysOf(ticks) + 1) % 7);  // day 0 is a Monday
+  }
+  int64_t MinTicks() const { return minTicks; }
+  int32_t DaysInYearBeforeMin() const { return calendar.DaysInYearBeforeMinSupportedYear(); }
+};
+
+}  // namespace
+
+int32_t EraCalendar::GetWeekOfYear(DateTime time, globalization::CalendarWeekRule rule,
+                                   DayOfWeek firstDayOfWeek) const {
+  const GregorianDays days{*this, eras_->back().startTicks};
+  return dt::WeekOfYear(days, time.Ticks(), static_cast<int32_t>(rule),
+                        static_cast<int32_t>(firstDayOfWeek));
 }
 
 int32_t EraCalendar::GetDaysInMonth(int32_t year, int32_t month, int32_t era) const {

@@ -59,6 +59,9 @@ class ORBEL_API EraCalendar : public globalization::Calendar {
   int32_t GetDayOfMonth(DateTime time) const override;
   DayOfWeek GetDayOfWeek(DateTime time) const override;
   int32_t GetDayOfYear(DateTime time) const override;
+  // Calendar's rules, over the Gregorian days directly.
+  int32_t GetWeekOfYear(DateTime time, globalization::CalendarWeekRule rule,
+                        DayOfWeek firstDayOfWeek) const override;
   int32_t GetDaysInMonth(int32_t year, int32_t month, int32_t era) const override;
   int32_t GetDaysInYear(int32_t year, int32_t era) const override;
   int32_t GetEra(DateTime time) const override;

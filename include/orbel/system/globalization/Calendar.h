@@ -151,10 +151,6 @@ class ORBEL_API Calendar : public OrbelObject, public ICloneable {
   void StoreTwoDigitYearMax(int32_t value) const noexcept { twoDigitYearMax_ = value; }
 
  private:
-  int32_t FirstDayWeek(DateTime time, int32_t firstDayOfWeek) const;
-  int32_t FullDaysWeek(DateTime time, int32_t firstDayOfWeek, int32_t fullDays) const;
-  int32_t MinimumDateWeek(int32_t firstDayOfWeek, int32_t minimumDays) const;
-
   bool isReadOnly_ = false;
   // Set lazily by concrete calendars, also on read-only ones.
   mutable int32_t twoDigitYearMax_ = -1;

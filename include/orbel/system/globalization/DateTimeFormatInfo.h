@@ -27,6 +27,10 @@ class CalendarData;
 class LocaleData;
 }  // namespace orbel::internals::locale
 
+namespace orbel::system::detail {
+struct DateTimeFormatAccess;
+}  // namespace orbel::system::detail
+
 namespace orbel::system::globalization {
 
 // Values are read from the culture's locale data when first asked for and kept;
@@ -175,6 +179,8 @@ class ORBEL_API DateTimeFormatInfo : public OrbelObject, public IFormatProvider,
  private:
   struct Names;
   struct Patterns;
+  // The date formatter and parser read the names in place.
+  friend struct system::detail::DateTimeFormatAccess;
 
   void VerifyWritable() const;
   // (Re)reads the calendar data of the calendar's identifier.
@@ -190,6 +196,10 @@ class ORBEL_API DateTimeFormatInfo : public OrbelObject, public IFormatProvider,
   Ref<internals::locale::CalendarData> calendarData_;
   bool readOnly_ = false;
   Ref<globalization::Calendar> calendar_;
+  // Whether the calendar is the Gregorian one (GregorianCalendar itself), and whether
+  // it counts years by era; set with the calendar.
+  bool gregorian_ = false;
+  bool eraYears_ = false;
   // Filled lazily; Clone copies them.
   mutable std::shared_ptr<Patterns> patterns_;
   mutable std::shared_ptr<Names> names_;

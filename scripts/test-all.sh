@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Builds and runs every test on every target: natively with GCC ("native"), under
-# AddressSanitizer and UndefinedBehaviorSanitizer with Clang ("asan"), and for 32-bit
-# Windows under Wine ("windows"). Every target runs even when an earlier one fails;
-# the exit status is non-zero when any failed.
+# AddressSanitizer and UndefinedBehaviorSanitizer with Clang ("asan"), the tests of
+# state shared between threads under ThreadSanitizer ("tsan"), the public-API tests
+# against orbel built as a shared library ("shared"), and for 32-bit Windows under
+# Wine ("windows"). Every target runs even when an earlier one fails; the exit status
+# is non-zero when any failed.
 #
-#   scripts/test-all.sh [PRESET...]    default: native asan windows
+#   scripts/test-all.sh [PRESET...]    default: native asan tsan shared windows
+#   ORBEL_JOBS=N                       parallel jobs (default: the number of processors)
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root" || exit 1
 
 presets=("$@")
-[[ ${#presets[@]} -eq 0 ]] && presets=(native asan windows)
-jobs=$(nproc)
+[[ ${#presets[@]} -eq 0 ]] && presets=(native asan tsan shared windows)
+jobs=${ORBEL_JOBS:-$(nproc)}
 export GTEST_COLOR=no
 export CTEST_OUTPUT_ON_FAILURE=1
 
@@ -73,7 +76,8 @@ run_preset() {
 }
 
 # Compares the platform layer's answers natively with the Windows build's answers
-# under Wine; fails below 90% identical answers. Needs both builds.
+# under Wine; fails when a section agrees less than its gate in
+# tools/conformance/gates.txt. Needs both builds.
 run_conformance() {
   local native=build/native/tools/conformance/orbel-conformance
   local windows=build/windows/tools/conformance/orbel-conformance.exe
@@ -90,12 +94,14 @@ run_conformance() {
   stop_wine
   if [[ $ran -ne 0 ]]; then result="the Windows program failed"; return 1; fi
   if python3 tools/conformance/compare.py "$out/native.txt" "$out/wine.txt" \
-      --deviations tools/conformance/wine-deviations.txt --report "$out/report.txt" --minimum 0.90; then
+      --deviations tools/conformance/wine-deviations.txt \
+      --data-differences tools/conformance/data-differences.txt \
+      --gates tools/conformance/gates.txt --report "$out/report.txt"; then
     passed_total=$((passed_total + 1))
     result="report in $out/report.txt"
     return 0
   fi
-  result="below 90% identical answers, report in $out/report.txt"
+  result="a section below its gate, report in $out/report.txt"
   return 1
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "orbel/Export.h"
-#include "orbel/internals/generics/ArrayAsList.h"
 #include "orbel/system/Boolean.h"
 #include "orbel/system/Byte.h"
 #include "orbel/system/Char.h"
@@ -35,6 +34,8 @@
 #include "orbel/system/Single.h"
 #include "orbel/system/SourceLocation.h"
 #include "orbel/system/String.h"
+#include "orbel/system/StringComparison.h"
+#include "orbel/system/StringSplitOptions.h"
 #include "orbel/system/TimeSpan.h"
 #include "orbel/system/TimeZoneInfo.h"
 #include "orbel/system/TimeZoneInformation.h"

@@ -26,7 +26,7 @@ constexpr double kTwoTo63 = 9'223'372'036'854'775'808.0;
 // does not fit in 64 bits. paramName names the operand that made a NaN.
 TimeSpan FromDoubleTicks(double ticks, const char16_t* paramName) {
   if (std::isnan(ticks)) detail::ThrowArgument(String(paramName));
-  const double rounded = std::round(internals::checked::RoundedTo(ticks));
+  const double rounded = std::round(ticks);
   if (!(rounded >= -kTwoTo63 && rounded < kTwoTo63)) detail::ThrowOverflow();
   return TimeSpan(static_cast<int64_t>(rounded));
 }

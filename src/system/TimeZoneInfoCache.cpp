@@ -5,19 +5,19 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <iterator>
 #include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "internals/checked/Checked.h"
 #include "internals/datetime/RegistryTimeZones.h"
 #include "internals/datetime/WindowsZoneIds.h"
 #include "internals/registry/RegistryKey.h"
 #include "internals/registry/RegistryKeyEnumerator.h"
 #include "internals/registry/RegistryValues.h"
-#include "orbel/internals/generics/ArrayAsList.h"
+#include "internals/generics/ArrayAsList.h"
 #include "orbel/system/Exceptions.h"
 #include "platform/SystemTime.h"
 
@@ -28,24 +28,35 @@ namespace reg = internals::registry;
 
 namespace {
 
-constexpr char16_t FoldAscii(char16_t unit) {
-  return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + (u'a' - u'A')) : unit;
-}
-
 // Ids are looked up without regard to ASCII letter case, without copying the id.
+// The hash sets bit 0x20 of every unit, which makes the two cases of a letter alike
+// (and some punctuation too, which equality then tells apart); four units go in
+// at a time.
 struct IdHash {
   using is_transparent = void;
   std::size_t operator()(std::u16string_view id) const noexcept {
-    uint64_t hash = 0xcbf29ce484222325;  // FNV-1a
-    for (char16_t unit : id) hash = (hash ^ FoldAscii(unit)) * 0x100000001b3;
-    return static_cast<std::size_t>(hash ^ (hash >> 32));
+    uint64_t hash = 0x9E3779B97F4A7C15ull ^ id.size();
+    size_t i = 0;
+    auto mix = [&hash](uint64_t chunk) {
+      hash = (hash ^ (chunk | 0x0020'0020'0020'0020ull)) * 0xFF51AFD7ED558CCDull;
+      hash ^= hash >> 32;
+    };
+    for (; i + 4 <= id.size(); i += 4) {
+      uint64_t chunk = 0;
+      std::memcpy(&chunk, id.data() + i, sizeof chunk);
+      mix(chunk);
+    }
+    uint64_t rest = 0;
+    if (i < id.size()) std::memcpy(&rest, id.data() + i, (id.size() - i) * sizeof(char16_t));
+    mix(rest);
+    return static_cast<std::size_t>(hash);
   }
 };
 
 struct IdEqual {
   using is_transparent = void;
   bool operator()(std::u16string_view a, std::u16string_view b) const noexcept {
-    return dt::EqualsIgnoringAsciiCase(a, b);
+    return a == b || dt::EqualsIgnoringAsciiCase(a, b);
   }
 };
 
@@ -200,7 +211,9 @@ void TimeZoneInfo::ClearCachedData() {
 }
 
 Ref<TimeZoneInfo> TimeZoneInfo::FindSystemTimeZoneById(const String& id) {
-  internals::checked::CheckNotNull(id, String(u"id"));
+  if (id.IsNull()) [[unlikely]] {
+    detail::ThrowArgumentNull(String(u"id"));
+  }
   if (Ref<TimeZoneInfo> zone = Cached(id.View())) return zone;
   return Keep(id.View(), Load(id));
 }

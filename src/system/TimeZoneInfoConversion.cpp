@@ -6,7 +6,6 @@
 #include "DateTimeAccess.h"
 #include "TimeZoneInfoCache.h"
 #include "TimeZoneOffsetTable.h"
-#include "internals/checked/Checked.h"
 #include "internals/resources/ResourceKeys.h"
 #include "internals/resources/StringResources.h"
 #include "orbel/system/Exceptions.h"
@@ -15,6 +14,18 @@
 namespace orbel::system {
 
 namespace res = internals::resources;
+
+namespace {
+
+// The null check of the checked guards, with the parameter's name made only when
+// it fails.
+void CheckZone(const Ref<TimeZoneInfo>& zone, const char16_t* paramName) {
+  if (zone == nullptr) [[unlikely]] {
+    detail::ThrowArgumentNull(String(paramName));
+  }
+}
+
+}  // namespace
 
 struct TimeZoneInfo::Conversion {
   // The piece a local time is taken in: the only one, or for a skipped or repeated
@@ -136,7 +147,7 @@ const TimeZoneInfo::OffsetTable& TimeZoneInfo::Offsets() const {
 TimeZoneInfo::~TimeZoneInfo() { delete offsets_.load(std::memory_order_acquire); }
 
 DateTime TimeZoneInfo::ConvertTime(DateTime dateTime, const Ref<TimeZoneInfo>& destinationTimeZone) {
-  internals::checked::CheckNotNull(destinationTimeZone, String(u"destinationTimeZone"));
+  CheckZone(destinationTimeZone, u"destinationTimeZone");
   const int64_t utc = dateTime.Kind() == DateTimeKind::Utc
                           ? dateTime.Ticks()
                           : Conversion::LocalToUtc(*Local(), dateTime.Ticks(),
@@ -147,8 +158,8 @@ DateTime TimeZoneInfo::ConvertTime(DateTime dateTime, const Ref<TimeZoneInfo>& d
 
 DateTime TimeZoneInfo::ConvertTime(DateTime dateTime, const Ref<TimeZoneInfo>& sourceTimeZone,
                                    const Ref<TimeZoneInfo>& destinationTimeZone) {
-  internals::checked::CheckNotNull(sourceTimeZone, String(u"sourceTimeZone"));
-  internals::checked::CheckNotNull(destinationTimeZone, String(u"destinationTimeZone"));
+  CheckZone(sourceTimeZone, u"sourceTimeZone");
+  CheckZone(destinationTimeZone, u"destinationTimeZone");
   const int64_t utc = Conversion::SourceToUtc(dateTime, *sourceTimeZone);
   return Conversion::FromUtc(utc, *destinationTimeZone, Conversion::KindOf(*destinationTimeZone));
 }
@@ -158,7 +169,7 @@ DateTime TimeZoneInfo::ConvertTimeFromUtc(DateTime dateTime,
   if (dateTime.Kind() == DateTimeKind::Local) [[unlikely]] {
     return ConvertTime(dateTime, Utc(), destinationTimeZone);
   }
-  internals::checked::CheckNotNull(destinationTimeZone, String(u"destinationTimeZone"));
+  CheckZone(destinationTimeZone, u"destinationTimeZone");
   return Conversion::FromUtc(dateTime.Ticks(), *destinationTimeZone,
                              Conversion::KindOf(*destinationTimeZone));
 }

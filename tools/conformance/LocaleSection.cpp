@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ConformanceLocales.h"
 #include "Sections.h"
 #include "platform/Errors.h"
 #include "platform/Locale.h"
@@ -13,17 +14,6 @@ namespace orbel::conformance {
 namespace {
 
 using namespace orbel::platform;
-
-constexpr const char16_t* kLocales[] = {
-    u"en-US",      u"en-GB",      u"de-DE", u"de-CH", u"fr-FR",   u"fr-CA",   u"es-ES",
-    u"es-MX",      u"it-IT",      u"pt-BR", u"nl-NL", u"sv-SE",   u"fi-FI",   u"da-DK",
-    u"nb-NO",      u"pl-PL",      u"cs-CZ", u"hu-HU", u"tr-TR",   u"ru-RU",   u"uk-UA",
-    u"el-GR",      u"he-IL",      u"ar-SA", u"ar-EG", u"fa-IR",   u"hi-IN",   u"bn-IN",
-    u"th-TH",      u"vi-VN",      u"id-ID", u"ja-JP", u"ko-KR",   u"zh-CN",   u"zh-TW",
-    u"sr-Latn-RS", u"sr-Cyrl-RS", u"",      u"en",    u"de",      u"zh-Hans", u"zh-Hant",
-    u"sr-Latn",    u"pt-PT",      u"en-AU", u"en-IN", u"ro-RO",   u"sk-SK",   u"bg-BG",
-    u"hr-HR",      u"lt-LT",      u"et-EE", u"ca-ES", u"es-ES_tradnl", u"de-DE_phoneb",
-};
 
 struct NamedType {
   LCTYPE type;
@@ -99,21 +89,6 @@ std::string Counted(int n) {
 }
 
 std::string Narrow(std::u16string_view s) { return s.empty() ? "INV" : Escape(s); }
-
-std::string Hex(DWORD value) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "0x%X", static_cast<unsigned>(value));
-  return buffer;
-}
-
-std::string Q(std::initializer_list<std::string> parts) {
-  std::string q;
-  for (const std::string& part : parts) {
-    if (!q.empty()) q += ' ';
-    q += part;
-  }
-  return q;
-}
 
 // Collected enumeration results, one list per thread of enumeration.
 thread_local std::string collected;

@@ -3,12 +3,13 @@
 
 #include <cstdint>
 
+#include "orbel/Export.h"
 #include "orbel/system/Ref.h"
 #include "orbel/system/String.h"
 
 namespace orbel::system {
 
-class Byte {
+class ORBEL_API Byte {
  public:
   Byte() = delete;
 

@@ -1,6 +1,7 @@
 // The value that stands for a missing database value.
 #pragma once
 
+#include "orbel/Export.h"
 #include "orbel/system/IConvertible.h"
 #include "orbel/system/Object.h"
 
@@ -8,7 +9,10 @@ namespace orbel::system {
 
 // Its text is empty and it refuses every conversion to a primitive type with
 // InvalidCastException "Object cannot be cast from DBNull to other types.".
-class DBNull : public OrbelObject, public IConvertible {
+// MemberwiseClone gives a distinct DBNull.
+class ORBEL_API DBNull : public OrbelObject, public IConvertible {
+  ORBEL_MEMBERWISE_CLONEABLE(DBNull)
+
  public:
   // The one shared instance.
   static const Ref<DBNull>& Value();

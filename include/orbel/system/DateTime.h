@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "orbel/Export.h"
 #include "orbel/system/DateTimeKind.h"
 #include "orbel/system/DayOfWeek.h"
 #include "orbel/Export.h"
@@ -36,7 +37,7 @@ namespace orbel::system {
 //   const DateTime local = now.ToLocalTime();                 // kind Local
 //   const TimeSpan sinceMidnight = local - local.Date();
 //   std::cout << DateTime(2024, 3, 31, 2, 30, 0, 0);          // 2024-03-31T02:30:00.0000000
-class DateTime {
+class ORBEL_API DateTime {
  public:
   // The greatest tick count: the last tick of 9999-12-31.
   static constexpr int64_t kMaxTicks = 315'537'897'599'999'999;
@@ -158,8 +159,8 @@ class DateTime {
   // The ticks plus the span's, with kind Unspecified. Throws OverflowException when
   // the sum does not fit in 64 bits, ArgumentOutOfRangeException("value") when it
   // lies outside 0 to kMaxTicks.
-  friend DateTime operator+(DateTime time, TimeSpan span);
-  friend DateTime operator-(DateTime time, TimeSpan span);
+  friend ORBEL_API DateTime operator+(DateTime time, TimeSpan span);
+  friend ORBEL_API DateTime operator-(DateTime time, TimeSpan span);
 
   // Comparisons by ticks, as CompareTo and Equals.
   friend constexpr bool operator==(DateTime a, DateTime b) noexcept { return a.Equals(b); }
@@ -218,7 +219,7 @@ class DateTime {
   // The round-trip form "yyyy-MM-ddTHH:mm:ss.fffffffK": seven fraction digits, then
   // "Z" for a Utc value, the local zone's offset ("+01:00") for a Local one and
   // nothing for an Unspecified one.
-  friend std::ostream& operator<<(std::ostream& out, DateTime time);
+  friend ORBEL_API std::ostream& operator<<(std::ostream& out, DateTime time);
 
  private:
   friend struct DateTimeAccess;

@@ -6,11 +6,13 @@
 #include <compare>
 #include <cstdint>
 
+#include "orbel/Export.h"
+
 namespace orbel::system {
 
 // Arithmetic and comparison are the platform's decimal routines. Text conversion
 // comes with the number formatter.
-class decimal {
+class ORBEL_API decimal {
  public:
   // Zero, scale 0.
   constexpr decimal() noexcept = default;

@@ -3,12 +3,13 @@
 
 #include <cstdint>
 
+#include "orbel/Export.h"
 #include "orbel/system/Ref.h"
 #include "orbel/system/String.h"
 
 namespace orbel::system {
 
-class Int32 {
+class ORBEL_API Int32 {
  public:
   Int32() = delete;
 

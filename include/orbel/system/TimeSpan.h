@@ -26,7 +26,7 @@ namespace orbel::system {
 //   flight.Hours();          // 11
 //   flight.TotalMinutes();   // 710.0
 //   std::chrono::microseconds(flight).count();  // 42'600'000'000
-class TimeSpan {
+class ORBEL_API TimeSpan {
  public:
   // Zero ticks.
   constexpr TimeSpan() noexcept = default;
@@ -59,7 +59,7 @@ class TimeSpan {
   }
 
   // The sum of the tick counts; throws OverflowException when it does not fit.
-  friend TimeSpan operator+(TimeSpan a, TimeSpan b);
+  friend ORBEL_API TimeSpan operator+(TimeSpan a, TimeSpan b);
 
   // ----- Text (TimeSpanFormat.cpp, TimeSpanParse.cpp) -----
 
@@ -162,11 +162,11 @@ class TimeSpan {
   // OverflowException. Scaling rounds to the nearest tick (half away from zero);
   // a NaN factor or divisor, or 0 divided by 0, throws ArgumentException ("factor",
   // "divisor").
-  friend TimeSpan operator-(TimeSpan a, TimeSpan b);
+  friend ORBEL_API TimeSpan operator-(TimeSpan a, TimeSpan b);
   friend TimeSpan operator-(TimeSpan span) { return span.Negate(); }
-  friend TimeSpan operator*(TimeSpan span, double factor);
+  friend ORBEL_API TimeSpan operator*(TimeSpan span, double factor);
   friend TimeSpan operator*(double factor, TimeSpan span) { return span * factor; }
-  friend TimeSpan operator/(TimeSpan span, double divisor);
+  friend ORBEL_API TimeSpan operator/(TimeSpan span, double divisor);
   // The ratio of two spans (infinite or NaN for a zero divisor, as for doubles).
   friend double operator/(TimeSpan a, TimeSpan b) noexcept {
     return static_cast<double>(a.ticks_) / static_cast<double>(b.ticks_);
@@ -185,7 +185,7 @@ class TimeSpan {
   // The constant form "[-][d.]hh:mm:ss[.fffffff]": days only when there are any,
   // the fraction only when it is not zero ("1.02:03:04.0000050" for one day, 2 h,
   // 3 min, 4 s and 5 microseconds).
-  friend std::ostream& operator<<(std::ostream& out, TimeSpan span);
+  friend ORBEL_API std::ostream& operator<<(std::ostream& out, TimeSpan span);
 
   friend constexpr bool operator==(TimeSpan a, TimeSpan b) noexcept = default;
   friend constexpr std::strong_ordering operator<=>(TimeSpan a, TimeSpan b) noexcept = default;
@@ -199,7 +199,7 @@ static_assert(sizeof(TimeSpan) == 8);
 static_assert(!std::is_convertible_v<int64_t, TimeSpan>, "ticks convert only explicitly");
 
 template <class T>
-class Nullable;
+class ORBEL_TEMPLATE_API Nullable;
 
 namespace detail {
 // Boxes compare TimeSpan values by ticks; their text is "TimeSpan". A Nullable

@@ -3,12 +3,13 @@
 
 #include <cstdint>
 
+#include "orbel/Export.h"
 #include "orbel/system/Ref.h"
 #include "orbel/system/String.h"
 
 namespace orbel::system {
 
-class UInt16 {
+class ORBEL_API UInt16 {
  public:
   UInt16() = delete;
 

@@ -3,12 +3,13 @@
 
 #include <cstdint>
 
+#include "orbel/Export.h"
 #include "orbel/system/Ref.h"
 #include "orbel/system/String.h"
 
 namespace orbel::system {
 
-class UInt32 {
+class ORBEL_API UInt32 {
  public:
   UInt32() = delete;
 

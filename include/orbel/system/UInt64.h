@@ -3,12 +3,13 @@
 
 #include <cstdint>
 
+#include "orbel/Export.h"
 #include "orbel/system/Ref.h"
 #include "orbel/system/String.h"
 
 namespace orbel::system {
 
-class UInt64 {
+class ORBEL_API UInt64 {
  public:
   UInt64() = delete;
 

@@ -12,12 +12,13 @@
 #include <string_view>
 #include <vector>
 
-#include "orbel/system/detail/OnceValue.h"
+#include "internals/locale/OnceValue.h"
 #include "orbel/system/Guid.h"
 #include "orbel/system/Object.h"
 #include "orbel/system/Ref.h"
 #include "orbel/system/String.h"
 #include "orbel/system/globalization/CompareOptions.h"
+#include "platform/Collation.h"
 #include "platform/Types.h"
 
 namespace orbel::internals::locale {
@@ -142,8 +143,24 @@ class LocaleData : public system::OrbelObject {
   // caller then uses its own algorithm).
   String ToTitleCase(std::u16string_view s) const;
 
-  // -1, 0 or 1 under ToNlsFlags(options). Throws on platform failure.
-  int32_t Compare(std::u16string_view s1, std::u16string_view s2, CompareOptions options) const;
+  // -1, 0 or 1 under ToNlsFlags(options). Throws on platform failure. (Inline: it is
+  // the path of every culture-aware string comparison.)
+  int32_t Compare(std::u16string_view s1, std::u16string_view s2, CompareOptions options) const {
+    const uint32_t flags = ToNlsFlags(options);
+    // The platform wants pointers even for empty text.
+    const char16_t* p1 = s1.data() != nullptr ? s1.data() : u"";
+    const char16_t* p2 = s2.data() != nullptr ? s2.data() : u"";
+    const int n1 = static_cast<int>(s1.size());
+    const int n2 = static_cast<int>(s2.size());
+    const int result =
+        addressedByName_
+            ? platform::CompareStringEx(NameZ(), flags, p1, n1, p2, n2, nullptr, nullptr, 0)
+            : platform::CompareStringW(Id(), flags, p1, n1, p2, n2);
+    if (result < platform::CSTR_LESS_THAN || result > platform::CSTR_GREATER_THAN) [[unlikely]] {
+      FailComparison();
+    }
+    return result - platform::CSTR_EQUAL;
+  }
   // The position of the first (last) match of value in source, or -1. Throws on
   // platform failure. An empty value matches at 0 (at the end for LastIndexOf).
   int32_t IndexOf(std::u16string_view source, std::u16string_view value,
@@ -169,7 +186,20 @@ class LocaleData : public system::OrbelObject {
   // The platform comparison flags for `options`: NORM_LINGUISTIC_CASING plus one flag
   // for each of IgnoreCase, IgnoreNonSpace, IgnoreSymbols, IgnoreKanaType,
   // IgnoreWidth and StringSort. Ordinal and OrdinalIgnoreCase add nothing.
-  static uint32_t ToNlsFlags(CompareOptions options);
+  static constexpr uint32_t ToNlsFlags(CompareOptions options) {
+    using namespace platform;
+    const auto has = [options](CompareOptions flag) {
+      return (static_cast<uint32_t>(options) & static_cast<uint32_t>(flag)) != 0;
+    };
+    uint32_t flags = NORM_LINGUISTIC_CASING;
+    if (has(CompareOptions::IgnoreCase)) flags |= NORM_IGNORECASE;
+    if (has(CompareOptions::IgnoreNonSpace)) flags |= NORM_IGNORENONSPACE;
+    if (has(CompareOptions::IgnoreSymbols)) flags |= NORM_IGNORESYMBOLS;
+    if (has(CompareOptions::IgnoreKanaType)) flags |= NORM_IGNOREKANATYPE;
+    if (has(CompareOptions::IgnoreWidth)) flags |= NORM_IGNOREWIDTH;
+    if (has(CompareOptions::StringSort)) flags |= SORT_STRINGSORT;
+    return flags;
+  }
 
   // ----- Pattern lists and calendars -----
 
@@ -209,6 +239,8 @@ class LocaleData : public system::OrbelObject {
   String GetLocaleString61(platform::LCTYPE lctype, const char16_t* fallback) const;
   int32_t GetLocaleInt61(platform::LCTYPE lctype, int32_t fallback) const;
   String MapCase(uint32_t mapFlags, std::u16string_view s) const;
+  // Throws for a failed comparison.
+  [[noreturn]] static void FailComparison();
   // FindNLSString* with findFlags and ToNlsFlags(options): the position or -1.
   int32_t Find(uint32_t findFlags, std::u16string_view source, std::u16string_view value,
                CompareOptions options, bool throwOnError) const;
@@ -219,7 +251,7 @@ class LocaleData : public system::OrbelObject {
   int32_t lcid_ = 0;
   bool addressedByName_ = false;
   bool useUserOverride_ = false;
-  system::detail::OnceValue<SortVersionValues> sortVersion_;
+  OnceValue<SortVersionValues> sortVersion_;
 };
 
 }  // namespace orbel::internals::locale

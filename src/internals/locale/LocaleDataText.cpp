@@ -12,30 +12,12 @@ namespace {
 
 using namespace platform;
 
-// The platform wants a pointer even for empty text.
-const char16_t* TextOf(std::u16string_view s) { return s.data() != nullptr ? s.data() : u""; }
 int LengthOf(std::u16string_view s) { return static_cast<int>(s.size()); }
 
-bool Has(CompareOptions options, CompareOptions flag) {
-  return (static_cast<uint32_t>(options) & static_cast<uint32_t>(flag)) != 0;
-}
-
-// A first guess at a sort key's size in bytes, enough for the keys of most words and
-// titles, so that one call usually suffices; the size query is made for the rest.
-size_t SortKeyGuess(size_t length) { return 2 * length + 16; }
+// The buffer a sort key is first made in, in bytes.
+constexpr int kSortKeyGuess = 256;
 
 }  // namespace
-
-uint32_t LocaleData::ToNlsFlags(CompareOptions options) {
-  uint32_t flags = NORM_LINGUISTIC_CASING;
-  if (Has(options, CompareOptions::IgnoreCase)) flags |= NORM_IGNORECASE;
-  if (Has(options, CompareOptions::IgnoreNonSpace)) flags |= NORM_IGNORENONSPACE;
-  if (Has(options, CompareOptions::IgnoreSymbols)) flags |= NORM_IGNORESYMBOLS;
-  if (Has(options, CompareOptions::IgnoreKanaType)) flags |= NORM_IGNOREKANATYPE;
-  if (Has(options, CompareOptions::IgnoreWidth)) flags |= NORM_IGNOREWIDTH;
-  if (Has(options, CompareOptions::StringSort)) flags |= SORT_STRINGSORT;
-  return flags;
-}
 
 // ----- Casing -----
 
@@ -74,18 +56,7 @@ String LocaleData::ToTitleCase(std::u16string_view s) const {
 
 // ----- Comparison and search -----
 
-int32_t LocaleData::Compare(std::u16string_view s1, std::u16string_view s2,
-                            CompareOptions options) const {
-  const uint32_t flags = ToNlsFlags(options);
-  const int result =
-      addressedByName_
-          ? CompareStringEx(NameZ(), flags, TextOf(s1), LengthOf(s1), TextOf(s2), LengthOf(s2),
-                            nullptr, nullptr, 0)
-          : CompareStringW(Id(), flags, TextOf(s1), LengthOf(s1), TextOf(s2),
-                           LengthOf(s2));
-  if (result < CSTR_LESS_THAN || result > CSTR_GREATER_THAN) ThrowLastPlatformError();
-  return result - CSTR_EQUAL;
-}
+void LocaleData::FailComparison() { ThrowLastPlatformError(); }
 
 int32_t LocaleData::Find(uint32_t findFlags, std::u16string_view source,
                          std::u16string_view value, CompareOptions options,
@@ -138,19 +109,20 @@ std::vector<uint8_t> LocaleData::GetSortKey(std::u16string_view source,
     return addressedByName_
                ? LCMapStringEx(NameZ(), flags, source.data(), LengthOf(source), bytes, capacity,
                                nullptr, nullptr, 0)
-               : LCMapStringW(Id(), flags, source.data(), LengthOf(source),
-                              bytes, capacity);
+               : LCMapStringW(Id(), flags, source.data(), LengthOf(source), bytes, capacity);
   };
-  std::vector<uint8_t> key(SortKeyGuess(source.size()));
-  int count = map(key.data(), static_cast<int>(key.size()));
-  if (count <= 0 && GetLastError() == ERROR_INSUFFICIENT_BUFFER) {
-    const int size = map(nullptr, 0);
-    if (size <= 0) return {};
-    key.resize(static_cast<size_t>(size));
-    count = map(key.data(), size);
-  }
+  // The keys of words and titles fit a small buffer, so one call usually suffices; the
+  // size query is made for the rest. The terminating zero byte is not part of the key.
+  alignas(char16_t) uint8_t small[kSortKeyGuess];
+  int count = map(small, kSortKeyGuess);
+  if (count > 0) return std::vector<uint8_t>(small, small + count - 1);
+  if (GetLastError() != ERROR_INSUFFICIENT_BUFFER) return {};
+  const int size = map(nullptr, 0);
+  if (size <= 0) return {};
+  std::vector<uint8_t> key(static_cast<size_t>(size));
+  count = map(key.data(), size);
   if (count <= 0) return {};
-  key.resize(static_cast<size_t>(count - 1));  // without the terminating zero byte
+  key.resize(static_cast<size_t>(count - 1));
   return key;
 }
 

@@ -83,7 +83,9 @@ int32_t Fail(platform::DWORD error) {
   return 0;
 }
 
-char16_t FoldAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
+char16_t FoldAscii(char16_t c) {
+  return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
+}
 
 // Locale names are ASCII; other units must match exactly.
 bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b) {

@@ -4,19 +4,16 @@
 #include <memory>
 #include <string_view>
 
-#include "internals/checked/Checked.h"
 #include "internals/locale/LocaleData.h"
 #include "orbel/system/Exceptions.h"
 #include "orbel/system/globalization/SortKey.h"
 #include "orbel/system/globalization/SortVersion.h"
-#include "system/globalization/CompareOptionChecks.h"
+#include "system/globalization/ComparisonChecks.h"
 #include "system/globalization/OrdinalComparison.h"
 
 namespace orbel::system::globalization {
 namespace {
 
-using internals::checked::CheckIndexCount;
-using internals::checked::CheckNotNull;
 using internals::locale::LocaleData;
 
 std::u16string_view Section(const String& s, int32_t start, int32_t length) {
@@ -109,9 +106,9 @@ int32_t CompareInfo::Compare(const String& string1, const String& string2) const
 
 int32_t CompareInfo::Find(bool fromEnd, const String& source, const String& value,
                           int32_t startIndex, int32_t count, CompareOptions options) const {
-  CheckNotNull(source, u"source");
-  CheckNotNull(value);
-  CheckIndexCount(source, startIndex, count, u"startIndex", u"count");
+  CheckPresent(source, u"source");
+  CheckPresent(value, u"value");
+  CheckSection(source, startIndex, count, u"startIndex", u"count");
   CheckCompareOptions(options, u"options");
   const std::u16string_view section = Section(source, startIndex, count);
   const std::u16string_view sought = value.View();
@@ -231,8 +228,8 @@ int32_t CompareInfo::LastIndexOf(const String& source, char16_t value, int32_t s
 
 bool CompareInfo::IsPrefix(const String& source, const String& prefix,
                            CompareOptions options) const {
-  CheckNotNull(source, u"source");
-  CheckNotNull(prefix, u"prefix");
+  CheckPresent(source, u"source");
+  CheckPresent(prefix, u"prefix");
   if (prefix.empty()) return true;
   if (options == CompareOptions::Ordinal || options == CompareOptions::OrdinalIgnoreCase) {
     return prefix.size() <= source.size() &&
@@ -247,8 +244,8 @@ bool CompareInfo::IsPrefix(const String& source, const String& prefix) const {
 
 bool CompareInfo::IsSuffix(const String& source, const String& suffix,
                            CompareOptions options) const {
-  CheckNotNull(source, u"source");
-  CheckNotNull(suffix, u"suffix");
+  CheckPresent(source, u"source");
+  CheckPresent(suffix, u"suffix");
   if (suffix.empty()) return true;
   if (options == CompareOptions::Ordinal || options == CompareOptions::OrdinalIgnoreCase) {
     return suffix.size() <= source.size() &&
@@ -264,11 +261,18 @@ bool CompareInfo::IsSuffix(const String& source, const String& suffix) const {
 // ----- Sort data -----
 
 Ref<SortVersion> CompareInfo::Version() const {
-  return version_.GetOr([this] { return MakeSortVersion(*locale_); });
+  if (!versionOnce_.IsFilled()) {
+    Ref<SortVersion> made = MakeSortVersion(*locale_);
+    if (versionOnce_.Claim()) {
+      version_ = std::move(made);
+      versionOnce_.Filled();
+    }
+  }
+  return version_;
 }
 
 Ref<SortKey> CompareInfo::GetSortKey(const String& source, CompareOptions options) const {
-  CheckNotNull(source, u"source");
+  CheckPresent(source, u"source");
   CheckCompareOptions(options, u"options");
   return std::make_shared<SortKey>(locale_, source, options);
 }

@@ -2,34 +2,21 @@
 
 #include <memory>
 #include <ostream>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "internals/checked/Checked.h"
 #include "internals/locale/LocaleData.h"
-#include "internals/locale/PerThread.h"
 #include "orbel/system/globalization/CompareInfo.h"
 #include "orbel/system/globalization/CultureNotFoundException.h"
 #include "orbel/system/globalization/TextInfo.h"
 #include "system/globalization/CultureFormats.h"
+#include "system/globalization/ThreadCultures.h"
 
 namespace orbel::system::globalization {
 namespace {
 
 using internals::locale::LocaleData;
-
-// Each thread's cultures. Deleted when the thread ends.
-struct CultureThreadState {
-  Ref<CultureInfo> invariant;
-  Ref<CultureInfo> current;
-  // Cultures by lower-cased name, as GetCultureInfo stores them.
-  std::unordered_map<String, Ref<CultureInfo>> byName;
-};
-
-CultureThreadState& ThreadCultures() {
-  return internals::locale::PerThread<CultureThreadState>::Get();
-}
 
 String LowerInvariant(const String& name) {
   return CultureInfo::InvariantCulture()->TextInfo()->ToLower(name);
@@ -69,6 +56,20 @@ CultureInfo::CultureInfo(const String& name, bool useUserOverride)
 
 CultureInfo::CultureInfo(Ref<LocaleData> locale) : isReadOnly_(true), locale_(std::move(locale)) {}
 
+// A copy is of the class of its source, whose answer it keeps.
+CultureInfo::CultureInfo(const CultureInfo& other)
+    : Object(other),
+      ICloneable(other),
+      IFormatProvider(other),
+      isReadOnly_(other.isReadOnly_),
+      locale_(other.locale_),
+      numberFormat_(other.numberFormat_),
+      dateTimeFormat_(other.dateTimeFormat_),
+      textInfo_(other.textInfo_),
+      compareInfo_(other.compareInfo_),
+      calendar_(other.calendar_),
+      exactClass_(other.exactClass_.load(std::memory_order_relaxed)) {}
+
 // ----- Per-thread cultures -----
 
 Ref<CultureInfo> CultureInfo::InvariantCulture() {
@@ -81,15 +82,15 @@ Ref<CultureInfo> CultureInfo::InvariantCulture() {
 
 Ref<CultureInfo> CultureInfo::CurrentCulture() {
   CultureThreadState& state = ThreadCultures();
-  if (state.current == nullptr) {
-    state.current = Ref<CultureInfo>(new CultureInfo(LocaleData::UserDefault()));
+  if (state.Current() == nullptr) {
+    state.ExchangeCurrent(Ref<CultureInfo>(new CultureInfo(LocaleData::UserDefault())));
   }
-  return state.current;
+  return state.Current();
 }
 
 void CultureInfo::CurrentCulture(Ref<CultureInfo> culture) {
   internals::checked::CheckNotNull(culture);
-  ThreadCultures().current = std::move(culture);
+  ThreadCultures().ExchangeCurrent(std::move(culture));
 }
 
 Ref<CultureInfo> CultureInfo::GetCultureInfo(const String& name) {
@@ -126,7 +127,7 @@ Ref<Object> CultureInfo::GetFormat(const std::type_info& formatType) const {
 
 void CultureInfo::ClearCachedData() {
   if (auto* state = internals::locale::PerThread<CultureThreadState>::Find()) {
-    state->current.reset();
+    state->ExchangeCurrent(nullptr);
   }
   numberFormat_.reset();
   dateTimeFormat_.reset();
@@ -154,12 +155,20 @@ int32_t CultureInfo::LCID() const { return locale_->LCID(); }
 
 ScopedCurrentCulture::ScopedCurrentCulture(Ref<CultureInfo> culture) {
   internals::checked::CheckNotNull(culture);
-  auto& current = ThreadCultures().current;
-  previous_ = std::exchange(current, std::move(culture));
+  previous_ = ThreadCultures().ExchangeCurrent(std::move(culture));
 }
 
 ScopedCurrentCulture::~ScopedCurrentCulture() {
-  ThreadCultures().current = std::move(previous_);
+  ThreadCultures().ExchangeCurrent(std::move(previous_));
+}
+
+// ----- Thread state -----
+
+Ref<CultureInfo> CultureThreadState::ExchangeCurrent(Ref<CultureInfo> culture) {
+  currentPlainLocale_ = culture != nullptr && CultureInfoAccess::IsExactlyCultureInfo(*culture)
+                            ? culture->Locale().get()
+                            : nullptr;
+  return std::exchange(current_, std::move(culture));
 }
 
 std::ostream& operator<<(std::ostream& out, const CultureInfo& culture) {

@@ -12,7 +12,15 @@ std::size_t SortKey::toHash() const {
 }
 
 std::vector<uint8_t> SortKey::KeyData() const {
-  return keyData_.GetOr([this] { return locale_->GetSortKey(source_.View(), options_); });
+  if (keyDataOnce_.IsFilled()) return keyData_;
+  // Threads that race here compute equal keys; the first to claim the member keeps its.
+  std::vector<uint8_t> key = locale_->GetSortKey(source_.View(), options_);
+  if (keyDataOnce_.Claim()) {
+    keyData_ = std::move(key);  // cannot throw between the claim and Filled()
+    keyDataOnce_.Filled();
+    return keyData_;
+  }
+  return key;
 }
 
 }  // namespace orbel::system::globalization

@@ -26,7 +26,10 @@ TextInfo::TextInfo(const TextInfo& other)
       cultureName_(other.cultureName_),
       readingLayout_(other.readingLayout_.load()),
       listSeparator_(other.listSeparator_),
-      fetchedListSeparator_(other.fetchedListSeparator_) {}
+      fetchedListSeparator_(other.fetchedListSeparatorOnce_.IsFilled()
+                                ? other.fetchedListSeparator_
+                                : String()),
+      fetchedListSeparatorOnce_(other.fetchedListSeparatorOnce_) {}
 
 std::size_t TextInfo::toHash() const { return String::GetStringHash(cultureName_); }
 
@@ -91,7 +94,14 @@ bool TextInfo::IsRightToLeft() const {
 
 String TextInfo::ListSeparator() const {
   if (!listSeparator_.IsNull()) return listSeparator_;
-  return fetchedListSeparator_.GetOr([this] { return locale_->ListSeparator(); });
+  if (!fetchedListSeparatorOnce_.IsFilled()) {
+    String fetched = locale_->ListSeparator();
+    if (fetchedListSeparatorOnce_.Claim()) {
+      fetchedListSeparator_ = std::move(fetched);
+      fetchedListSeparatorOnce_.Filled();
+    }
+  }
+  return fetchedListSeparator_;
 }
 
 String TextInfo::ListSeparator(const String& value) {

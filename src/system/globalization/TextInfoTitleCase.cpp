@@ -90,12 +90,15 @@ String TextInfo::TitleCaseWords(const String& s) const {
     // lower case when it holds a lower-case letter, and stays otherwise.
     const int32_t rest = at.Position();
     bool hasLower = false;
-    while (!at.AtEnd() && (!IsWordBreak(at.Category()) || s[static_cast<size_t>(at.Position())] == u'\'')) {
+    while (!at.AtEnd() &&
+           (!IsWordBreak(at.Category()) || s[static_cast<size_t>(at.Position())] == u'\'')) {
       hasLower = hasLower || at.Category() == UnicodeCategory::LowercaseLetter;
       at.Advance();
     }
     if (hasLower) {
-      result.append(ToLower(s.Slice(static_cast<size_t>(rest), static_cast<size_t>(at.Position() - rest))).View());
+      const String word =
+          s.Slice(static_cast<size_t>(rest), static_cast<size_t>(at.Position() - rest));
+      result.append(ToLower(word).View());
     } else {
       Append(result, s, rest, at.Position());
     }

@@ -45,6 +45,7 @@ TEST(LocaleDataTest, FindsItsLocaleByNameFromVersion60AndByLcidBelow) {
       {u"ja-JP", u"ja-JP", 0x0411},
       {u"sr-Latn-RS", u"sr-Latn-RS", 0x241A},
       {u"de-DE_phoneb", u"de-DE_phoneb", 0x10407},
+      {u"ca-ES-valencia", u"ca-ES-valencia", 0x0803},
   };
   const testing::DownlevelLibrary nlsdl;
   for (const Version v : kVersions) {

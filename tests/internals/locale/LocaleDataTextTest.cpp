@@ -47,8 +47,8 @@ TEST_P(LocaleDataText, CasingFollowsTheLocale) {
   } cases[] = {
       {u"en-US", u"Hello, World!", u"HELLO, WORLD!", u"hello, world!", Differs::kNowhere},
       {u"en-US", u"i\u0131I\u0130", u"III\u0130", u"i\u0131ii", Differs::kNowhere},
-      {u"de-DE", u"stra\u00DFe \u00C4\u00E4", u"STRA\u00DFE \u00C4\u00C4", u"stra\u00DFe \u00E4\u00E4",
-       Differs::kNowhere},
+      {u"de-DE", u"stra\u00DFe \u00C4\u00E4", u"STRA\u00DFE \u00C4\u00C4",
+       u"stra\u00DFe \u00E4\u00E4", Differs::kNowhere},
       {u"tr-TR", u"i\u0131I\u0130", u"\u0130II\u0130", u"i\u0131\u0131i", Differs::kNowhere},
       {u"el-GR", u"\u03C3\u03C2\u03A3", u"\u03A3\u03A3\u03A3", u"\u03C3\u03C2\u03C3",
        Differs::kNowhere},
@@ -138,8 +138,9 @@ TEST_P(LocaleDataText, SearchFindsPositionsOrMinusOne) {
 TEST_P(LocaleDataText, SortKeysAreThePlatformsKeysWithoutTheirTerminator) {
   using namespace platform;
   const LocaleData record{String(u"en-US"), true};
-  // Accented capitals take several weights each: a key longer than the first guess.
-  const std::u16string longText = std::u16string(40, u'\u00C0') + std::u16string(10, u'\uFDFA');
+  // Accented capitals take several weights each: a key longer than the buffer the
+  // key is first made in.
+  const std::u16string longText = std::u16string(200, u'\u00C0') + std::u16string(10, u'\uFDFA');
   for (const std::u16string& text :
        {std::u16string(u"a"), std::u16string(u"Hello World"), std::u16string(u"r\u00E9sum\u00E9"),
         longText}) {
@@ -158,8 +159,8 @@ TEST_P(LocaleDataText, SortKeysAreThePlatformsKeysWithoutTheirTerminator) {
       EXPECT_EQ(record.GetSortKey(text, options), expected) << Printable(text);
     }
   }
-  // The long text's key does not fit the first guess, so the size query ran too.
-  EXPECT_GT(record.GetSortKey(longText, O::None).size(), 2 * longText.size() + 16);
+  // The long text's key does not fit a first buffer of 256 bytes; the size query ran too.
+  EXPECT_GT(record.GetSortKey(longText, O::None).size(), 256u);
   EXPECT_TRUE(record.GetSortKey(u"", O::None).empty());
 }
 

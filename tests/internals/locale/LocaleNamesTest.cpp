@@ -74,8 +74,9 @@ TEST_F(LocaleNames, ThePlatformConvertsFromVersion60WithNeutralNamesFrom61) {
       {6, 1, u"en", 0x0009},     {6, 0, u"en", 0x0409},     {6, 0, u"zh-Hant", 0x0C04},
       {6, 1, u"", 0x7F},         {6, 0, u"xx-XX", 0},       {10, 0, u"en-", 0},
   };
-  platform::testing::AddFakeModule(u"Nlsdl.dll", {{"DownlevelLCIDToLocaleName", Entry(&FakeLcidToName)},
-                                                  {"DownlevelLocaleNameToLCID", Entry(&FakeNameToLcid)}});
+  platform::testing::AddFakeModule(u"Nlsdl.dll",
+                                   {{"DownlevelLCIDToLocaleName", Entry(&FakeLcidToName)},
+                                    {"DownlevelLocaleNameToLCID", Entry(&FakeNameToLcid)}});
   downlevelFlags.clear();
   for (const auto& c : cases) {
     const ScopedOsVersion simulated(c.major, c.minor);
@@ -97,8 +98,9 @@ TEST_F(LocaleNames, ThePlatformConvertsFromVersion60WithNeutralNamesFrom61) {
 }
 
 TEST_F(LocaleNames, BelowVersion60TheDownlevelLibraryConvertsFirst) {
-  platform::testing::AddFakeModule(u"Nlsdl.dll", {{"DownlevelLCIDToLocaleName", Entry(&FakeLcidToName)},
-                                                  {"DownlevelLocaleNameToLCID", Entry(&FakeNameToLcid)}});
+  platform::testing::AddFakeModule(u"Nlsdl.dll",
+                                   {{"DownlevelLCIDToLocaleName", Entry(&FakeLcidToName)},
+                                    {"DownlevelLocaleNameToLCID", Entry(&FakeNameToLcid)}});
   const ScopedOsVersion simulated(5, 1);
   downlevelFlags.clear();
   EXPECT_EQ(LcidToName(0x0409), String(u"en-FAKE"));
@@ -165,10 +167,10 @@ TEST(BuildNameFromLcid, ComposesCodesScriptVariantAndSort) {
       {0x241A, 0, 11, u"sr-Latn-RS", Differs::kNowhere},
       {0x281A, 0, 11, u"sr-Cyrl-RS", Differs::kNowhere},
       {0x0843, 0, 11, u"uz-Cyrl-UZ", Differs::kNowhere},
-      {0x0803, 0, 15, u"ca-ES-valencia", Differs::kOnIcu},
+      {0x0803, 0, 15, u"ca-ES-valencia", Differs::kNowhere},
       {0x10407, 0, 13, u"de-DE_phoneb", Differs::kNowhere},
       {0x040A, 0, 13, u"es-ES_tradnl", Differs::kNowhere},
-      {0x1007F, 0, 12, u"x-IV_mathan", Differs::kOnIcu},
+      {0x1007F, 0, 12, u"x-IV_mathan", Differs::kNowhere},
       {0x0009, kNeutral, 3, u"en", Differs::kNowhere},
       {0x0007, kNeutral, 3, u"de", Differs::kNowhere},
       {0x007F, 0, 1, u"", Differs::kNowhere},
@@ -207,10 +209,8 @@ TEST(BuildNameFromLcid, FailsWithoutTruncating) {
   EXPECT_EQ(Build(0x007F, 1, 0).count, 1);
   EXPECT_EQ(Build(0x10407, 13, 0).count, 13);
   // The valencia variant needs nine units more than ca-ES.
-  if (!LeftOut(Differs::kOnIcu)) {
-    EXPECT_EQ(Build(0x0803, 14, 0).error, ERROR_INSUFFICIENT_BUFFER);
-    EXPECT_EQ(Build(0x0803, 15, 0).count, 15);
-  }
+  EXPECT_EQ(Build(0x0803, 14, 0).error, ERROR_INSUFFICIENT_BUFFER);
+  EXPECT_EQ(Build(0x0803, 15, 0).count, 15);
 }
 
 TEST(BuildNameFromLcid, DefaultLcidsStandForTheirLocales) {

@@ -36,6 +36,7 @@ TEST(CultureInfoTest, ByNameIsWritableAndNamedAsTheSystemNamesIt) {
       {u"de-DE_phoneb", u"de-DE_phoneb", 0x10407},
       {u"sr-Latn-RS", u"sr-Latn-RS", 0x241A},
       {u"ja-JP", u"ja-JP", 0x0411},
+      {u"ca-ES-valencia", u"ca-ES-valencia", 0x0803},
   };
   for (const auto& c : cases) {
     const CultureInfo culture(c.name, false);

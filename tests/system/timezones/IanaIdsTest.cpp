@@ -125,7 +125,7 @@ TEST(IanaIdsTest, TableMatchesIcu) {
        platform::portable::GeneratedTimeZoneData().zones) {
     String iana;
     EXPECT_TRUE(TimeZoneInfo::TryConvertWindowsIdToIanaId(String(zone.windowsId), iana));
-    EXPECT_EQ(iana, String(zone.icuId));
+    EXPECT_EQ(iana, String(zone.ianaId));
   }
 }
 #endif

@@ -72,6 +72,29 @@ TEST(SystemTimeZonesTest, EveryListedZoneIsValid) {
   }
 }
 
+TEST(SystemTimeZonesTest, DaylightSavingTimeSince2000) {
+  const struct {
+    const char16_t* id;
+    bool daylight;
+  } cases[] = {
+      // No daylight saving time since 2000, although China's records once had it.
+      {u"China Standard Time", false},
+      {u"Korea Standard Time", false},
+      {u"Taipei Standard Time", false},
+      {u"Singapore Standard Time", false},
+      {u"Nepal Standard Time", false},
+      {u"India Standard Time", false},
+      {u"UTC", false},
+      {u"W. Europe Standard Time", true},
+      {u"AUS Eastern Standard Time", true},
+      {u"Russian Standard Time", true},  // until 2011
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TimeZoneInfo::FindSystemTimeZoneById(String(c.id))->SupportsDaylightSavingTime(), c.daylight)
+        << String(c.id);
+  }
+}
+
 TEST(SystemTimeZonesTest, WestEurope) {
   const Ref<TimeZoneInfo> zone =
       TimeZoneInfo::FindSystemTimeZoneById(String(u"W. Europe Standard Time"));

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "orbel/Export.h"
 #include "orbel/system/Ref.h"
 
 namespace orbel::system {
@@ -20,7 +21,7 @@ class String;
 
 namespace orbel::system::detail {
 
-struct FormatArg {
+struct ORBEL_API FormatArg {
   enum class Kind : uint8_t { Int32, UInt32, Int64, UInt64, Utf16, Utf8, Object };
 
   Kind kind;
@@ -37,7 +38,7 @@ struct FormatArg {
 };
 
 // The engine; provider may be null (no custom formatter, default number settings).
-String FormatComposite(const Ref<IFormatProvider>& provider, const String& format,
+ORBEL_API String FormatComposite(const Ref<IFormatProvider>& provider, const String& format,
                        std::span<const FormatArg> args);
 
 // ---- Wrapping one argument ----
@@ -66,7 +67,7 @@ FormatArg MakeFormatArg(const T& value) {
   return a;
 }
 
-FormatArg MakeFormatArg(const String& value);
+ORBEL_API FormatArg MakeFormatArg(const String& value);
 
 inline FormatArg MakeFormatArg(std::u16string_view value) {
   FormatArg a{};

@@ -16,7 +16,7 @@
 #include "orbel/system/Object.h"
 #include "orbel/system/Ref.h"
 #include "orbel/system/String.h"
-#include "orbel/system/detail/OnceValue.h"
+#include "orbel/system/detail/WriteOnce.h"
 #include "orbel/system/globalization/CompareOptions.h"
 
 namespace orbel::internals::locale {
@@ -141,13 +141,17 @@ class ORBEL_API CompareInfo : public OrbelObject {
   virtual String Name() const { return name_; }
   virtual int32_t LCID() const { return lcid_; }
 
+  // The locale data the comparer asks, for the library's string operations.
+  const Ref<internals::locale::LocaleData>& Locale() const { return locale_; }
+
  private:
   int32_t Find(bool fromEnd, const String& source, const String& value, int32_t startIndex,
                int32_t count, CompareOptions options) const;
 
   Ref<internals::locale::LocaleData> locale_;
   String name_;
-  detail::OnceValue<Ref<SortVersion>> version_;
+  mutable Ref<SortVersion> version_;  // made on first use
+  detail::WriteOnce versionOnce_;
   int32_t lcid_;
 };
 

@@ -21,6 +21,7 @@
 // Lookups of unknown names throw CultureNotFoundException.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <iosfwd>
 #include <typeinfo>
@@ -134,7 +135,7 @@ class ORBEL_API CultureInfo : public Object, public ICloneable, public IFormatPr
   const Ref<internals::locale::LocaleData>& Locale() const { return locale_; }
 
  protected:
-  CultureInfo(const CultureInfo&) = default;
+  CultureInfo(const CultureInfo& other);
 
  private:
   // A read-only culture over locale, as the per-thread cultures are.
@@ -149,6 +150,13 @@ class ORBEL_API CultureInfo : public Object, public ICloneable, public IFormatPr
   mutable Ref<globalization::CompareInfo> compareInfo_;
   // Handed to the DateTimeFormatInfo it creates.
   mutable Ref<globalization::Calendar> calendar_;
+
+  // Whether this object is of class CultureInfo itself (not of a class that may
+  // override the accessors): -1 until first asked.
+  mutable std::atomic<int8_t> exactClass_{-1};
+
+  // The string operations reach the members without copying references.
+  friend struct CultureInfoAccess;
 };
 
 // Sets the calling thread's current culture for the scope's lifetime and then

@@ -9,7 +9,7 @@
 #include "orbel/system/Object.h"
 #include "orbel/system/Ref.h"
 #include "orbel/system/String.h"
-#include "orbel/system/detail/OnceValue.h"
+#include "orbel/system/detail/WriteOnce.h"
 #include "orbel/system/globalization/CompareOptions.h"
 
 namespace orbel::internals::locale {
@@ -39,7 +39,8 @@ class ORBEL_API SortKey : public OrbelObject {
   Ref<internals::locale::LocaleData> locale_;
   String source_;
   CompareOptions options_;
-  detail::OnceValue<std::vector<uint8_t>> keyData_;
+  mutable std::vector<uint8_t> keyData_;  // made on first use
+  detail::WriteOnce keyDataOnce_;
 };
 
 }  // namespace orbel::system::globalization

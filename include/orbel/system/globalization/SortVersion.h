@@ -16,7 +16,8 @@ namespace orbel::system::globalization {
 // their SortId are: sort keys made under equal versions compare alike.
 class ORBEL_API SortVersion : public Object, public IEquatable<Ref<SortVersion>> {
  public:
-  SortVersion(uint32_t fullVersion, const Guid& sortId) : fullVersion_(fullVersion), sortId_(sortId) {}
+  SortVersion(uint32_t fullVersion, const Guid& sortId)
+      : fullVersion_(fullVersion), sortId_(sortId) {}
 
   // The Guid hash of SortId bitwise OR FullVersion.
   std::size_t toHash() const override;

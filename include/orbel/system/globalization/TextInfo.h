@@ -11,7 +11,7 @@
 #include "orbel/system/Object.h"
 #include "orbel/system/Ref.h"
 #include "orbel/system/String.h"
-#include "orbel/system/detail/OnceValue.h"
+#include "orbel/system/detail/WriteOnce.h"
 
 namespace orbel::internals::locale {
 class LocaleData;
@@ -89,7 +89,8 @@ class ORBEL_API TextInfo : public OrbelObject, public ICloneable {
   mutable CachedNumber readingLayout_{-1};
   // The list separator the setter stored (absent until then), else the one fetched.
   String listSeparator_;
-  detail::OnceValue<String> fetchedListSeparator_;
+  mutable String fetchedListSeparator_;
+  detail::WriteOnce fetchedListSeparatorOnce_;
 };
 
 }  // namespace orbel::system::globalization

@@ -3,13 +3,17 @@
 
 #include <cstdint>
 
+#include "orbel/Export.h"
 #include "orbel/system/Object.h"
 #include "orbel/system/String.h"
 
 namespace orbel::system::text {
 
 // Equality and hash go by the code page alone; the names are descriptive only.
-class EncodingInfo : public OrbelObject {
+// MemberwiseClone copies all three fields.
+class ORBEL_API EncodingInfo : public OrbelObject {
+  ORBEL_MEMBERWISE_CLONEABLE(EncodingInfo)
+
  public:
   explicit EncodingInfo(int32_t codePage, String name = String(u""), String displayName = String(u""))
       : codePage_(codePage), name_(std::move(name)), displayName_(std::move(displayName)) {}

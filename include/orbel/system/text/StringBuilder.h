@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "orbel/Export.h"
 #include "orbel/system/Object.h"
 #include "orbel/system/String.h"
 
@@ -15,7 +16,7 @@ namespace orbel::system::text {
 // every operation that would need more than maxCapacity units throws
 // ArgumentOutOfRangeException("capacity") and leaves the builder unchanged.
 // Strings returned by ToString are copies: later edits never change them.
-class StringBuilder : public OrbelObject {
+class ORBEL_API StringBuilder : public OrbelObject {
  public:
   static constexpr int32_t kDefaultCapacity = 16;
   static constexpr int32_t kMaxCapacity = 2147483647;

@@ -5,17 +5,17 @@ Each input line is "<culture>\t<field>\t<value>". Prints, per field, how many
 cultures give the same value on both, then each difference as
 "culture field: native | wine" (invisible characters as U+XXXX).
 """
+import importlib.util
+import os
 import sys
 from collections import OrderedDict
 
-
-def read(path):
-    table = OrderedDict()
-    with open(path, encoding="utf-8") as f:
-        for line in f:
-            culture, field, value = line.rstrip("\n").split("\t", 2)
-            table.setdefault(culture, OrderedDict())[field] = value
-    return table
+# The table reader of the culture table.
+_spec = importlib.util.spec_from_file_location(
+    "culture_table", os.path.join(os.path.dirname(__file__), "..", "culturetable", "culture-table.py"))
+_culture_table = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(_culture_table)
+read = _culture_table.read
 
 
 def shown(value):

@@ -61,14 +61,23 @@ void ThrowInvalidFormat(std::u16string_view format, size_t position) {
                                               String(format), static_cast<uint64_t>(position)));
 }
 
+size_t QuotedText(std::u16string_view pattern, size_t at, std::u16string* text) {
+  const char16_t quote = pattern[at];
+  for (size_t end = at + 1; end < pattern.size(); ++end) {
+    if (pattern[end] == quote) return end + 1;
+    if (pattern[end] == u'\\' && ++end >= pattern.size()) break;
+    if (text != nullptr) text->push_back(pattern[end]);
+  }
+  return std::u16string_view::npos;
+}
+
 size_t InvalidPatternPosition(std::u16string_view pattern) noexcept {
   for (size_t i = 0; i < pattern.size();) {
     const char16_t c = pattern[i];
     if (c == u'\'' || c == u'"') {
-      size_t end = i + 1;
-      while (end < pattern.size() && pattern[end] != c) end += pattern[end] == u'\\' ? 2 : 1;
-      if (end >= pattern.size()) return i;
-      i = end + 1;
+      const size_t end = QuotedText(pattern, i, nullptr);
+      if (end == std::u16string_view::npos) return i;
+      i = end;
     } else if (c == u'\\') {
       if (i + 1 >= pattern.size()) return i;
       i += 2;
@@ -158,9 +167,7 @@ bool HasDayNumber(std::u16string_view pattern) {
   for (size_t i = 0; i < pattern.size();) {
     const char16_t c = pattern[i];
     if (c == u'\'' || c == u'"') {
-      size_t end = i + 1;
-      while (end < pattern.size() && pattern[end] != c) end += pattern[end] == u'\\' ? 2 : 1;
-      i = end + 1;
+      i = QuotedText(pattern, i, nullptr);  // npos ends the scan
     } else if (c == u'\\') {
       i += 2;
     } else if (c == u'd') {
@@ -316,13 +323,11 @@ void Compile(std::u16string_view pattern, CompiledPattern& compiled) {
         break;
       case u'\'':
       case u'"': {
-        size_t end = i + 1;
-        for (; end < pattern.size() && pattern[end] != c; ++end) {
-          if (pattern[end] == u'\\' && ++end >= pattern.size()) break;
-          addText(pattern.substr(end, 1));
-        }
-        if (end >= pattern.size()) ThrowInvalidFormat(pattern, i);
-        i = end + 1;
+        std::u16string quoted;
+        const size_t end = QuotedText(pattern, i, &quoted);
+        if (end == std::u16string_view::npos) ThrowInvalidFormat(pattern, i);
+        addText(quoted);
+        i = end;
         break;
       }
       case u'\\':

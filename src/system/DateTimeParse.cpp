@@ -387,18 +387,14 @@ bool PatternMatcher::Match(Parsed& parsed, Failure& failure) {
       case u'\'':
       case u'"': {
         // The quoted text, exactly.
-        size_t end = i + 1;
         std::u16string literal;
-        for (; end < pattern_.size() && pattern_[end] != c; ++end) {
-          if (pattern_[end] == u'\\' && ++end >= pattern_.size()) break;
-          literal += pattern_[end];
-        }
-        if (end >= pattern_.size()) {
+        const size_t end = QuotedText(pattern_, i, &literal);
+        if (end == std::u16string_view::npos) {
           failure.kind = Failure::Kind::kInvalidFormat;
           failure.position = i;
           return false;
         }
-        next = end + 1;
+        next = end;
         if (InnerWhite()) SkipSpaces();
         if (!MatchText(literal)) return Fail(Failure::Kind::kExpected, pattern_.substr(i, next - i), failure);
         break;

@@ -79,6 +79,11 @@ class TextBuilder {
 // The length of the run of pattern[at] starting at at.
 size_t RunLength(std::u16string_view pattern, size_t at) noexcept;
 
+// The quoted text that starts with the quote pattern[at] (' or "), where '\\' takes
+// the next unit as it is, appended to text; the position after the closing quote, or
+// npos when the quote is not closed.
+size_t QuotedText(std::u16string_view pattern, size_t at, std::u16string* text);
+
 // FormatException: the format is not valid at position.
 [[noreturn]] void ThrowInvalidFormat(std::u16string_view format, size_t position);
 

@@ -118,13 +118,11 @@ void AppendCustom(detail::TextBuilder& out, const Parts& p, std::u16string_view 
       }
       case u'\'':
       case u'"': {
-        size_t end = at + 1;
-        for (; end < pattern.size() && pattern[end] != c; ++end) {
-          if (pattern[end] == u'\\' && ++end >= pattern.size()) break;
-          out.Append(pattern[end]);
-        }
-        if (end >= pattern.size()) detail::ThrowInvalidFormat(pattern, at);
-        next = end + 1;
+        std::u16string quoted;
+        const size_t end = detail::QuotedText(pattern, at, &quoted);
+        if (end == std::u16string_view::npos) detail::ThrowInvalidFormat(pattern, at);
+        out.Append(quoted);
+        next = end;
         break;
       }
       case u'\\':

@@ -221,14 +221,10 @@ Result ParseCustom(std::u16string_view s, std::u16string_view pattern, TimeSpanS
       }
       case u'\'':
       case u'"': {
-        size_t end = at + 1;
         std::u16string literal;
-        for (; end < pattern.size() && pattern[end] != c; ++end) {
-          if (pattern[end] == u'\\' && ++end >= pattern.size()) break;
-          literal += pattern[end];
-        }
-        if (end >= pattern.size()) return Failed(Outcome::kInvalidFormat, at);
-        next = end + 1;
+        const size_t end = detail::QuotedText(pattern, at, &literal);
+        if (end == std::u16string_view::npos) return Failed(Outcome::kInvalidFormat, at);
+        next = end;
         if (!literal.empty() && !r.Accept(literal)) {
           return Failed(Outcome::kFormat, r.pos, pattern.substr(at, next - at));
         }

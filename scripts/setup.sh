@@ -10,6 +10,7 @@ packages=(
   pkgconf                            # the pkg-config test of the installed package
   clang-14 libclang-rt-14-dev        # the sanitizer build
   libicu-dev                         # the Linux platform layer
+  libfast-float-dev                  # the numeric parsers' rounding (header-only)
   googletest libgtest-dev            # sources that every target compiles itself
   libbenchmark-dev
   g++-mingw-w64-i686                 # brings the -posix compilers the cross build uses

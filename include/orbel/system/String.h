@@ -38,6 +38,20 @@ class CultureInfo;
 }  // namespace globalization
 
 namespace detail {
+// The format text of String::Format: a String, a UTF-16 literal or a view, taken
+// without a copy.
+class FormatText {
+ public:
+  inline FormatText(const String& text) noexcept;  // NOLINT(google-explicit-constructor)
+  FormatText(const char16_t* text) noexcept  // NOLINT(google-explicit-constructor)
+      : view_(text == nullptr ? std::u16string_view() : std::u16string_view(text)) {}
+  FormatText(std::u16string_view text) noexcept : view_(text) {}  // NOLINT
+  FormatText(const std::u16string& text) noexcept : view_(text) {}  // NOLINT
+  std::u16string_view View() const noexcept { return view_; }
+
+ private:
+  std::u16string_view view_;
+};
 class TextArgument;
 // UTF-16 text other than a String that converts to std::u16string_view (u"...",
 // std::u16string, std::u16string_view).
@@ -184,12 +198,21 @@ class ORBEL_API String {
   // Under the current culture.
   static bool StartsWith(const String& s, const String& value);
 
-  // Composite formatting: "{0,-8:X4}" items filled from `args` (integers, String,
-  // UTF-16 and UTF-8 text, objects). Throws FormatException for a malformed format.
+  // Composite formatting: "{index[,alignment][:format]}" items filled from `args`,
+  // "{{" and "}}" for braces:
+  //   String::Format(u"{0,-6}|{1:N2}|{2:X4}", u"ab", 1234.5, 1033)  // "ab    |1,234.50|0409"
+  // Arguments: every integer type, float, double and decimal (their ToString with
+  // the item format), bool ("True"/"False"), char16_t and ASCII char (the
+  // character), String and UTF-16 or UTF-8 text, and Ref to an Object (null:
+  // empty; IFormattable: its ToString with the item format; else its root text
+  // form). Any other type fails to compile. The provider (null: the current
+  // culture's number settings) may offer an ICustomFormatter, which then formats
+  // every argument. Throws FormatException naming the position for a malformed
+  // item; exceptions from formatting an argument pass through unchanged.
   template <class... Args>
-  static String Format(const String& format, const Args&... args);
+  static String Format(detail::FormatText format, const Args&... args);
   template <class... Args>
-  static String Format(const Ref<IFormatProvider>& provider, const String& format,
+  static String Format(const Ref<IFormatProvider>& provider, detail::FormatText format,
                        const Args&... args);
 
   // ===== C++ conveniences: factories, concatenation, ordinal search and editing =====

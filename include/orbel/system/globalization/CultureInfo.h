@@ -101,6 +101,10 @@ class ORBEL_API CultureInfo : public Object, public ICloneable, public IFormatPr
   // declared here by the files that define them with their classes; each format
   // accessor also registers its GetFormat answer (see CultureFormats.h).
 
+  // The culture's number settings, created on first use with the culture's read-only
+  // flag as it is then (src/system/globalization/CultureInfoNumberFormat.cpp).
+  virtual Ref<NumberFormatInfo> NumberFormat() const;
+
   // ----- Dates (CultureInfoCalendar.cpp) -----
 
   // The culture's date and time patterns and names, created on first use over its

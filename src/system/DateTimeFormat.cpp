@@ -573,6 +573,15 @@ String BoxInterfaces<DateTime>::ToString(const String& format,
   return static_cast<const ValueType<DateTime>&>(*this).Value().ToString(format, provider);
 }
 
+void FormatArgMaker<DateTime>::Append(const void* value, std::u16string_view format,
+                                  const Ref<IFormatProvider>& provider, FormatOutput& out) {
+  AppendText(out, static_cast<const DateTime*>(value)->ToString(format, provider).View());
+}
+
+Ref<Object> FormatArgMaker<DateTime>::Box(const void* value) {
+  return std::make_shared<ValueType<DateTime>>(*static_cast<const DateTime*>(value));
+}
+
 }  // namespace detail
 
 }  // namespace orbel::system

@@ -7,6 +7,7 @@
 #include "orbel/system/TimeSpan.h"
 #include "orbel/system/ValueType.h"
 #include "orbel/system/globalization/DateTimeFormatInfo.h"
+#include "orbel/system/globalization/NumberFormatInfo.h"
 #include "system/DateTimeText.h"
 #include "system/TimeSpanText.h"
 
@@ -16,10 +17,10 @@ namespace dt = internals::datetime;
 
 namespace detail {
 
-String TimeSpanDecimalSeparator(const Ref<IFormatProvider>& /*provider*/) {
-  // The number settings of a culture are not at hand here; every culture separates
-  // the fraction of a span with ".".
-  return String(u".");
+String TimeSpanDecimalSeparator(const Ref<IFormatProvider>& provider) {
+  Ref<globalization::NumberFormatInfo> info = globalization::NumberFormatInfo::GetInstance(provider);
+  if (!info) info = globalization::NumberFormatInfo::CurrentInfo();
+  return info->NumberDecimalSeparator();
 }
 
 }  // namespace detail
@@ -166,6 +167,15 @@ String BoxInterfaces<TimeSpan>::ToString(const String& format,
                                          const Ref<IFormatProvider>& provider) const {
   // This object is the base of the box that holds the value.
   return static_cast<const ValueType<TimeSpan>&>(*this).Value().ToString(format, provider);
+}
+
+void FormatArgMaker<TimeSpan>::Append(const void* value, std::u16string_view format,
+                                  const Ref<IFormatProvider>& provider, FormatOutput& out) {
+  AppendText(out, static_cast<const TimeSpan*>(value)->ToString(format, provider).View());
+}
+
+Ref<Object> FormatArgMaker<TimeSpan>::Box(const void* value) {
+  return std::make_shared<ValueType<TimeSpan>>(*static_cast<const TimeSpan*>(value));
 }
 
 }  // namespace detail

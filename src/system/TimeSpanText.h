@@ -7,8 +7,8 @@
 
 namespace orbel::system::detail {
 
-// The decimal separator of provider's culture for the "g" and "G" forms: the
-// culture's number decimal separator, "." for the invariant culture.
+// The decimal separator of the "g" and "G" forms: the number decimal separator of
+// provider's NumberFormatInfo (the current culture's when provider has none).
 String TimeSpanDecimalSeparator(const Ref<IFormatProvider>& provider);
 
 }  // namespace orbel::system::detail

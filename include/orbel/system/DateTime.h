@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "orbel/Export.h"
+// String before IFormattable: String.h formats IFormattable arguments.
+#include "orbel/system/String.h"
 #include "orbel/system/DateTimeKind.h"
 #include "orbel/system/DayOfWeek.h"
-#include "orbel/Export.h"
 #include "orbel/system/IFormattable.h"
 #include "orbel/system/Ref.h"
-#include "orbel/system/String.h"
 #include "orbel/system/TimeSpan.h"
 #include "orbel/system/globalization/DateTimeStyles.h"
 #include "orbel/system/detail/OutOfLineValueRules.h"
@@ -259,6 +259,15 @@ struct ORBEL_API BoxInterfaces<DateTime> : IFormattable {
   BoxInterfaces() = default;
   BoxInterfaces(const BoxInterfaces&) = default;
   BoxInterfaces& operator=(const BoxInterfaces&) = default;
+};
+// String::Format takes DateTime values: their text under the item format ("{0:yyyy-MM-dd}"; none
+// is the default format), and a box for a custom formatter.
+template <>
+struct ORBEL_API FormatArgMaker<DateTime> {
+  static void Append(const void* value, std::u16string_view format,
+                     const Ref<IFormatProvider>& provider, FormatOutput& out);
+  static Ref<Object> Box(const void* value);
+  static FormatArg Make(const DateTime& value) { return {&value, &Append, &Box}; }
 };
 }  // namespace detail
 

@@ -12,9 +12,10 @@
 #include <vector>
 
 #include "orbel/Export.h"
+// String before IFormattable: String.h formats IFormattable arguments.
+#include "orbel/system/String.h"
 #include "orbel/system/IFormattable.h"
 #include "orbel/system/Ref.h"
-#include "orbel/system/String.h"
 #include "orbel/system/detail/OutOfLineValueRules.h"
 #include "orbel/system/globalization/TimeSpanStyles.h"
 
@@ -216,6 +217,15 @@ struct ORBEL_API BoxInterfaces<TimeSpan> : IFormattable {
   BoxInterfaces() = default;
   BoxInterfaces(const BoxInterfaces&) = default;
   BoxInterfaces& operator=(const BoxInterfaces&) = default;
+};
+// String::Format takes TimeSpan values: their text under the item format ("{0:c}"; none
+// is the default format), and a box for a custom formatter.
+template <>
+struct ORBEL_API FormatArgMaker<TimeSpan> {
+  static void Append(const void* value, std::u16string_view format,
+                     const Ref<IFormatProvider>& provider, FormatOutput& out);
+  static Ref<Object> Box(const void* value);
+  static FormatArg Make(const TimeSpan& value) { return {&value, &Append, &Box}; }
 };
 template <>
 struct ValueRules<Nullable<TimeSpan>> : OutOfLineValueRules<Nullable<TimeSpan>> {};

@@ -36,5 +36,17 @@ TEST(DateTimeBoxTest, BoxesFormatThroughTheirValues) {
   EXPECT_THROW(String::Format(invariant, u"{0:x}", timeBox), FormatException);
 }
 
+// The values themselves, without boxes.
+TEST(DateTimeBoxTest, FormatTakesTheValues) {
+  const DateTime time(2024, 3, 5, 14, 7, 9, 123);
+  const TimeSpan span(int64_t{-93'784'500'000});
+  const Ref<IFormatProvider> invariant = globalization::DateTimeFormatInfo::InvariantInfo();
+  EXPECT_EQ(String::Format(invariant, u"{0:dd MMM yyyy}, {0:t} ({1})", time, span),
+            String(u"05 Mar 2024, 14:07 (-1.02:03:04.5000000)"));
+  const Ref<IFormatProvider> german = globalization::CultureInfo::GetCultureInfo(u"de-DE");
+  EXPECT_EQ(String::Format(german, u"{0:g}", span), String(u"-1:2:03:04,5"));
+  EXPECT_THROW(String::Format(invariant, u"{0:x}", span), FormatException);
+}
+
 }  // namespace
 }  // namespace orbel::system

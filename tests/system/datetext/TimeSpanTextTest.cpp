@@ -9,6 +9,7 @@
 
 #include "orbel/system/Exceptions.h"
 #include "orbel/system/TimeSpan.h"
+#include "orbel/system/globalization/CultureInfo.h"
 #include "platform/support/Printable.h"
 #include "support/ExpectArgumentError.h"
 
@@ -171,6 +172,18 @@ TEST(TimeSpanTextTest, ParseExactCustomPatterns) {
   EXPECT_FALSE(TimeSpan::TryParseExact(u"25:00", u"hh\\:mm", nullptr, TimeSpanStyles::None, result));
   testing::ExpectArgumentError<ArgumentException>(
       [] { TimeSpan::ParseExact(u"1", u"%d", nullptr, static_cast<TimeSpanStyles>(2)); }, u"styles");
+}
+
+// "g" and "G" write and read the culture's decimal separator; "c" always ".".
+TEST(TimeSpanTextTest, CulturesDecimalSeparator) {
+  const Ref<IFormatProvider> german = globalization::CultureInfo::GetCultureInfo(u"de-DE");
+  const TimeSpan span(kDay + 2 * kHour + 3 * kMinute + 4 * kSecond + 500'000);
+  EXPECT_EQ(span.ToString(u"g", german), String(u"1:2:03:04,5"));
+  EXPECT_EQ(span.ToString(u"G", german), String(u"1:02:03:04,5000000"));
+  EXPECT_EQ(span.ToString(u"c", german), String(u"1.02:03:04.5000000"));
+  EXPECT_EQ(TimeSpan::Parse(u"1:02:03:04,5", german), span);
+  EXPECT_EQ(TimeSpan::Parse(u"1:02:03:04.5", german), span);
+  EXPECT_EQ(TimeSpan::ParseExact(u"1:2:03:04,5", u"g", german), span);
 }
 
 TEST(TimeSpanTextTest, ConstantFormRoundTrips) {

@@ -160,7 +160,8 @@ def classify_offset(zone_truth, year):
     if any(abs(b - a) > 14 * 60 for _, a, b in near):
         return "a change of more than 14 hours (Samoa's jump across the date line), which no record holds"
     if len(changes) >= 3:
-        return "two daylight periods in one year (the yearly record holds one)"
+        return ("more changes in one year than one daylight period makes (Ramadan breaks, or a "
+                "change of standard offset within daylight time), which the yearly record cannot hold")
     return None
 
 

@@ -62,6 +62,7 @@
 #include "orbel/system/globalization/CompareOptions.h"
 #include "orbel/system/globalization/CultureInfo.h"
 #include "orbel/system/globalization/CultureNotFoundException.h"
+#include "orbel/system/globalization/CultureTypes.h"
 #include "orbel/system/globalization/DateTimeFormatInfo.h"
 #include "orbel/system/globalization/DateTimeStyles.h"
 #include "orbel/system/globalization/DaylightTime.h"

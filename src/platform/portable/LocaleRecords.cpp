@@ -17,6 +17,7 @@
 #include "platform/portable/LocaleDateNames.h"
 #include "platform/portable/LocaleDisplayNames.h"
 #include "platform/portable/LocaleNumbers.h"
+#include "platform/portable/LocaleOverrides.h"
 
 namespace orbel::platform::portable {
 namespace {
@@ -169,6 +170,7 @@ std::unique_ptr<LocaleRecord> BuildRecord(const LocaleEntry& entry) {
   if (!record->longTimes.empty()) text[LOCALE_STIMEFORMAT] = record->longTimes.front();
   if (!record->shortTimes.empty()) text[LOCALE_SSHORTTIME] = record->shortTimes.front();
   AddDateNames(dataId, *record);
+  ApplyWindowsValues(entry, *record);
   return record;
 }
 

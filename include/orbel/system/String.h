@@ -23,6 +23,9 @@
 #include <string_view>
 #include <type_traits>
 #include <vector>
+#if defined(__GLIBCXX__)
+#include <ext/atomicity.h>
+#endif
 
 #include "orbel/Export.h"
 #include "orbel/system/Ref.h"
@@ -90,7 +93,7 @@ class ORBEL_API String {
     if (other.IsInline()) {
       data_ = tail_.units;
     } else if (data_ != nullptr) {
-      Block()->references.fetch_add(1, std::memory_order_relaxed);
+      AddReference(Block());
     }
   }
   String(String&& other) noexcept : data_(other.data_), length_(other.length_), tail_(other.tail_) {
@@ -100,7 +103,7 @@ class ORBEL_API String {
   }
   String& operator=(const String& other) noexcept {
     if (this != &other) {
-      if (other.IsShared()) other.Block()->references.fetch_add(1, std::memory_order_relaxed);
+      if (other.IsShared()) AddReference(other.Block());
       Release();
       TakeFields(other);
     }
@@ -382,9 +385,32 @@ class ORBEL_API String {
 
  private:
   // Shared storage: this header, then the units.
+#if defined(__GLIBCXX__)
+  using ReferenceCount = _Atomic_word;
+#else
+  using ReferenceCount = int;
+#endif
   struct SharedBlock {
-    std::atomic<uint32_t> references;
+    ReferenceCount references;
   };
+  // The owners of a block are counted as std::shared_ptr counts them: with libstdc++
+  // atomically once the process has started a second thread (before that, plainly),
+  // elsewhere always atomically.
+  static void AddReference(SharedBlock* block) noexcept {
+#if defined(__GLIBCXX__)
+    __gnu_cxx::__atomic_add_dispatch(&block->references, 1);
+#else
+    std::atomic_ref<ReferenceCount>(block->references).fetch_add(1, std::memory_order_relaxed);
+#endif
+  }
+  // True when the owner dropped was the last.
+  static bool DropReference(SharedBlock* block) noexcept {
+#if defined(__GLIBCXX__)
+    return __gnu_cxx::__exchange_and_add_dispatch(&block->references, -1) == 1;
+#else
+    return std::atomic_ref<ReferenceCount>(block->references).fetch_sub(1, std::memory_order_acq_rel) == 1;
+#endif
+  }
   // The units of a short text, or for a long one where data_ lies in its block.
   union Tail {
     char16_t units[kInlineCapacity];
@@ -399,7 +425,7 @@ class ORBEL_API String {
     return reinterpret_cast<SharedBlock*>(const_cast<char16_t*>(data_ - tail_.offset)) - 1;
   }
   void Release() noexcept {
-    if (IsShared() && Block()->references.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+    if (IsShared() && DropReference(Block())) {
       FreeBlock(Block());
     }
   }

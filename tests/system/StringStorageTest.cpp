@@ -2,7 +2,7 @@
 // object, longer ones in storage that copies and slices share. std::u16string is the
 // model that every String is checked against after each of a long random run of
 // operations; the address sanitizer build reports any data() left pointing at a
-// String that moved or went.
+// String that moved or went. (Copies across threads: threads/StringThreadsTest.cpp.)
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -12,7 +12,6 @@
 #include <random>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -289,30 +288,6 @@ TEST(StringStorageTest, TextsUpToTheCapacityAreHeldInsideAndLongerOnesAreShared)
   });
   EXPECT_EQ(shortInRoomy, String(u"a"));
   EXPECT_TRUE(HeldInside(shortInRoomy));
-}
-
-// Copies of one String are made, read and dropped on several threads at once; the
-// count of the shared storage's owners stays right (the sanitizer builds report a
-// storage freed early or twice).
-TEST(StringStorageTest, CopiesAcrossThreads) {
-  const String longText(u"a text long enough to be shared between its copies");
-  const String shortText(u"short");
-  std::vector<std::thread> threads;
-  std::vector<int> mismatches(4, 0);
-  for (std::size_t t = 0; t < mismatches.size(); ++t) {
-    threads.emplace_back([&, t] {
-      for (int i = 0; i < 20000; ++i) {
-        std::vector<String> copies(4, longText);
-        copies.push_back(shortText);
-        copies.push_back(longText.Slice(2, 4));
-        String moved = std::move(copies[static_cast<std::size_t>(i) % 4]);
-        if (moved != longText || copies[4] != shortText || copies[5] != String(u"text")) ++mismatches[t];
-      }
-    });
-  }
-  for (std::thread& thread : threads) thread.join();
-  for (int count : mismatches) EXPECT_EQ(count, 0);
-  EXPECT_EQ(longText, String(u"a text long enough to be shared between its copies"));
 }
 
 }  // namespace

@@ -33,6 +33,17 @@
 #include "orbel/system/StringSplitOptions.h"
 #include "orbel/system/globalization/CompareOptions.h"
 
+// Clang's lifetime checks: a view or pointer taken from a String that goes away at
+// the end of the expression (a temporary) is reported where it is kept. A short
+// text lives inside the String object, so such a view dangles at once.
+#if defined(__clang__)
+#define ORBEL_STRING_OWNER [[gsl::Owner(char16_t)]]
+#define ORBEL_LIFETIMEBOUND [[clang::lifetimebound]]
+#else
+#define ORBEL_STRING_OWNER
+#define ORBEL_LIFETIMEBOUND
+#endif
+
 namespace orbel::system {
 
 class String;
@@ -75,7 +86,7 @@ concept OtherUtf16Text =
 // stay valid while this String object lives and is not assigned to, and no longer:
 // a copy of a short text, unlike a copy of a long one, does not keep them valid.
 // Copies may be made, read and destroyed on different threads at the same time.
-class ORBEL_API String {
+class ORBEL_STRING_OWNER ORBEL_API String {
  public:
   using value_type = char16_t;
   using const_iterator = const char16_t*;
@@ -150,14 +161,14 @@ class ORBEL_API String {
   int32_t Length() const noexcept { return length_; }
   std::size_t size() const noexcept { return static_cast<std::size_t>(length_); }
   bool empty() const noexcept { return length_ == 0; }
-  const char16_t* data() const noexcept { return data_; }
-  const_iterator begin() const noexcept { return data_; }
-  const_iterator end() const noexcept { return data_ + length_; }
+  const char16_t* data() const noexcept ORBEL_LIFETIMEBOUND { return data_; }
+  const_iterator begin() const noexcept ORBEL_LIFETIMEBOUND { return data_; }
+  const_iterator end() const noexcept ORBEL_LIFETIMEBOUND { return data_ + length_; }
   // Unchecked access; the index must be in [0, Length()).
   char16_t operator[](std::size_t index) const noexcept { return data_[index]; }
 
-  std::u16string_view View() const noexcept { return {data_, size()}; }
-  operator std::u16string_view() const noexcept { return View(); }  // NOLINT
+  std::u16string_view View() const noexcept ORBEL_LIFETIMEBOUND { return {data_, size()}; }
+  operator std::u16string_view() const noexcept ORBEL_LIFETIMEBOUND { return View(); }  // NOLINT
   std::u16string ToU16String() const { return std::u16string(View()); }
 
   // True when both name the same units of the same buffer (or both are absent): an

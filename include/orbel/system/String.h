@@ -441,11 +441,12 @@ class ORBEL_STRING_OWNER ORBEL_API String {
     }
   }
   // The fields of `other`, whose storage reference this string now holds.
+  // data_ is written once, and never points into `other`.
   void TakeFields(const String& other) noexcept {
-    data_ = other.data_;
+    const bool inlineText = other.IsInline();
     length_ = other.length_;
     tail_ = other.tail_;
-    if (other.IsInline()) data_ = tail_.units;
+    data_ = inlineText ? tail_.units : other.data_;
   }
   // Makes this absent string present with room for a text: inside the object, or in
   // new shared storage of `capacity` units (OutOfMemoryException past the length

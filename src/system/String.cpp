@@ -1,6 +1,7 @@
 #include "orbel/system/String.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 #include <ostream>
 
@@ -12,6 +13,26 @@ namespace orbel::system {
 namespace {
 void CheckLength(std::size_t length) {
   if (length > static_cast<std::size_t>(INT32_MAX)) throw OutOfMemoryException();
+}
+
+// Copies `count` units of a short text (count <= String::kInlineCapacity) with two
+// moves of fixed size that overlap in the middle: cheaper than a call to memmove.
+template <std::size_t Units>
+void CopyEnds(char16_t* to, const char16_t* from, std::size_t count) noexcept {
+  std::memcpy(to, from, Units * sizeof(char16_t));
+  std::memcpy(to + count - Units, from + count - Units, Units * sizeof(char16_t));
+}
+void CopyShort(char16_t* to, const char16_t* from, std::size_t count) noexcept {
+  static_assert(String::kInlineCapacity <= 16);
+  if (count >= 8) {
+    CopyEnds<8>(to, from, count);
+  } else if (count >= 4) {
+    CopyEnds<4>(to, from, count);
+  } else if (count >= 2) {
+    CopyEnds<2>(to, from, count);
+  } else if (count == 1) {
+    to[0] = from[0];
+  }
 }
 }  // namespace
 
@@ -35,7 +56,7 @@ char16_t* String::UseShared(std::size_t capacity) {
 void String::MoveInline() noexcept {
   SharedBlock* block = Block();
   Tail tail{};
-  std::copy_n(data_, length_, tail.units);
+  CopyShort(tail.units, data_, static_cast<std::size_t>(length_));
   tail_ = tail;
   data_ = tail_.units;
   // The block was made for this string alone and has no other owner yet.
@@ -48,8 +69,11 @@ void String::FreeBlock(SharedBlock* block) noexcept {
 }
 
 void String::CopyIn(const char16_t* text, std::size_t length) {
-  char16_t* units = length <= kInlineCapacity ? UseInline() : UseShared(length);
-  std::copy_n(text, length, units);
+  if (length <= kInlineCapacity) {
+    CopyShort(UseInline(), text, length);
+  } else {
+    std::copy_n(text, length, UseShared(length));
+  }
   length_ = static_cast<int32_t>(length);
 }
 
@@ -84,7 +108,7 @@ String String::Slice(std::size_t start, std::size_t count) const noexcept {
     s.data_ += start;
     s.tail_.offset += static_cast<uint32_t>(start);
   } else if (IsInline()) {
-    std::copy_n(data_ + start, count, s.UseInline());
+    CopyShort(s.UseInline(), data_ + start, count);
   } else {
     return s;
   }

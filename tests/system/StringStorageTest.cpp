@@ -267,11 +267,17 @@ TEST(StringStorageTest, BehavesAsItsModelOverRandomOperations) {
 }
 
 TEST(StringStorageTest, TextsUpToTheCapacityAreHeldInsideAndLongerOnesAreShared) {
-  for (const std::size_t length : {std::size_t{0}, N - 1, N, N + 1, 3 * N}) {
-    const std::u16string text(length, u'x');
+  // Every short length, each unit different, so that a unit copied to the wrong
+  // place or left out shows.
+  std::vector<std::size_t> lengths;
+  for (std::size_t length = 0; length <= N + 1; ++length) lengths.push_back(length);
+  lengths.push_back(3 * N);
+  for (const std::size_t length : lengths) {
+    std::u16string text;
+    for (std::size_t i = 0; i < length; ++i) text.push_back(static_cast<char16_t>(u'a' + i));
     const String made(text);
     const String built = String::Create(length, [&](char16_t* buffer) {
-      std::fill_n(buffer, length, u'x');
+      std::copy(text.begin(), text.end(), buffer);
       return length;
     });
     const String copy = made;
@@ -282,12 +288,29 @@ TEST(StringStorageTest, TextsUpToTheCapacityAreHeldInsideAndLongerOnesAreShared)
     EXPECT_EQ(copy.SameStorage(made), length > N) << length;
   }
   // Building with room for more than a short text lands inside all the same.
-  const String shortInRoomy = String::Create(4 * N, [](char16_t* buffer) {
-    buffer[0] = u'a';
-    return std::size_t{1};
-  });
-  EXPECT_EQ(shortInRoomy, String(u"a"));
-  EXPECT_TRUE(HeldInside(shortInRoomy));
+  for (const std::size_t length : lengths) {
+    const std::u16string text = std::u16string(u"abcdefghijklmnopqrstuvwxyz0123456789").substr(0, length);
+    const String roomy = String::Create(4 * N, [&](char16_t* buffer) {
+      std::copy(text.begin(), text.end(), buffer);
+      return length;
+    });
+    EXPECT_EQ(roomy.View(), text) << length;
+    EXPECT_EQ(HeldInside(roomy), length <= N) << length;
+  }
+}
+
+// Every slice of a short and of a long text, against std::u16string::substr.
+TEST(StringStorageTest, EverySliceHasTheUnitsOfItsRange) {
+  for (const std::u16string_view text : {std::u16string_view(u"0123456789"), std::u16string_view(u"0123456789abcdefghij")}) {
+    const String source(text);
+    for (std::size_t start = 0; start <= text.size(); ++start) {
+      for (std::size_t count = 0; start + count <= text.size(); ++count) {
+        const String slice = source.Slice(start, count);
+        ASSERT_EQ(slice.View(), text.substr(start, count)) << text.size() << " units, " << start << "+" << count;
+        EXPECT_FALSE(slice.IsNull());
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -5,18 +5,15 @@
 // benchmark measures the same calls against their peers, without the counting.)
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
-#include <random>
-#include <vector>
 
 #include "orbel/system/Double.h"
 #include "orbel/system/Int32.h"
 #include "orbel/system/String.h"
-#include "orbel/system/globalization/NumberFormatInfo.h"
+#include "support/NumberSamples.h"
 
 namespace {
 // Touched by the benchmarks' thread only.
@@ -36,43 +33,11 @@ std::size_t allocations = 0;
 namespace {
 
 using namespace orbel::system;
-using globalization::NumberFormatInfo;
 
-constexpr std::size_t kValues = 1024;
-
-// Integers of 1 to 10 digits, half of them negative.
-const std::vector<int32_t>& Integers() {
-  static const std::vector<int32_t> values = [] {
-    std::mt19937 random(1);
-    std::vector<int32_t> v;
-    for (std::size_t i = 0; i < kValues; ++i) {
-      const int digits = 1 + static_cast<int>(random() % 10);
-      int64_t x = 1 + random() % 9;
-      for (int d = 1; d < digits; ++d) x = x * 10 + random() % 10;
-      if (x > INT32_MAX) x /= 10;
-      v.push_back(static_cast<int32_t>(random() % 2 == 0 ? x : -x));
-    }
-    return v;
-  }();
-  return values;
-}
-
-// Amounts between 0.01 and 10^7: "N2" gives 4 to 13 units.
-const std::vector<double>& Amounts() {
-  static const std::vector<double> values = [] {
-    std::mt19937_64 random(2);
-    std::uniform_real_distribution<double> exponent(-2, 7);
-    std::vector<double> v;
-    for (std::size_t i = 0; i < kValues; ++i) v.push_back(std::pow(10.0, exponent(random)));
-    return v;
-  }();
-  return values;
-}
-
-const Ref<IFormatProvider>& Invariant() {
-  static const Ref<IFormatProvider> info = NumberFormatInfo::InvariantInfo();
-  return info;
-}
+using orbel::bench::Amounts;
+using orbel::bench::Integers;
+using orbel::bench::Invariant;
+using orbel::bench::kValues;
 
 // Runs `call` in the benchmark loop and reports its allocations per call.
 template <class Call>

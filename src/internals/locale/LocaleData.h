@@ -146,7 +146,11 @@ class LocaleData : public system::OrbelObject {
   // -1, 0 or 1 under ToNlsFlags(options). Throws on platform failure. (Inline: it is
   // the path of every culture-aware string comparison.)
   int32_t Compare(std::u16string_view s1, std::u16string_view s2, CompareOptions options) const {
-    const uint32_t flags = ToNlsFlags(options);
+    return CompareWithFlags(s1, s2, ToNlsFlags(options));
+  }
+  // The same with the platform's comparison flags (ToNlsFlags of the options), for
+  // callers that know them beforehand.
+  int32_t CompareWithFlags(std::u16string_view s1, std::u16string_view s2, uint32_t flags) const {
     // The platform wants pointers even for empty text.
     const char16_t* p1 = s1.data() != nullptr ? s1.data() : u"";
     const char16_t* p2 = s2.data() != nullptr ? s2.data() : u"";

@@ -179,6 +179,12 @@ class LocaleData : public system::OrbelObject {
   // The sort key's bytes without the platform's terminating zero byte; empty when the
   // platform cannot map the source.
   std::vector<uint8_t> GetSortKey(std::u16string_view source, CompareOptions options) const;
+  // The same into buffer (aligned for char16_t): writes the key and the platform's
+  // terminating zero byte when both fit in capacity bytes, and returns the key's size
+  // either way, so that a size of capacity or more asks for a larger buffer. 0 is the
+  // empty key.
+  int32_t GetSortKey(std::u16string_view source, CompareOptions options, uint8_t* buffer,
+                     int32_t capacity) const;
 
   // The sort-data version: the first call of any of the three fetches all three.
   // Throws when the platform's version query fails. By LCID the effective identifier

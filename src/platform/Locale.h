@@ -41,6 +41,9 @@ inline constexpr DWORD LOCALE_ALLOW_NEUTRAL_NAMES = 0x08000000;
 // LCTYPE values. Values marked "number" are decimal text, or a DWORD in a
 // two-unit buffer with LOCALE_RETURN_NUMBER.
 inline constexpr LCTYPE LOCALE_ILANGUAGE = 0x0001;               // LCID, 4 hex digits
+inline constexpr LCTYPE LOCALE_SLOCALIZEDDISPLAYNAME = 0x0002;   // in the UI language
+inline constexpr LCTYPE LOCALE_SNATIVELANGUAGENAME = 0x0004;
+inline constexpr LCTYPE LOCALE_SNATIVECOUNTRYNAME = 0x0008;
 inline constexpr LCTYPE LOCALE_IDEFAULTCODEPAGE = 0x000B;        // number: OEM code page
 inline constexpr LCTYPE LOCALE_SLIST = 0x000C;
 inline constexpr LCTYPE LOCALE_SDECIMAL = 0x000E;
@@ -55,17 +58,35 @@ inline constexpr LCTYPE LOCALE_SMONGROUPING = 0x0018;
 inline constexpr LCTYPE LOCALE_ICURRDIGITS = 0x0019;             // number
 inline constexpr LCTYPE LOCALE_ICURRENCY = 0x001B;               // number: 0 "$1" .. 3 "1 $"
 inline constexpr LCTYPE LOCALE_INEGCURR = 0x001C;                // number: 0 "($1)" .. 15
+inline constexpr LCTYPE LOCALE_SDATE = 0x001D;                   // date separator (from the short date)
+inline constexpr LCTYPE LOCALE_STIME = 0x001E;                   // time separator (from the long time)
 inline constexpr LCTYPE LOCALE_SSHORTDATE = 0x001F;
 inline constexpr LCTYPE LOCALE_SLONGDATE = 0x0020;
+inline constexpr LCTYPE LOCALE_S1159 = 0x0028;                   // AM designator
+inline constexpr LCTYPE LOCALE_S2359 = 0x0029;                   // PM designator
+// Day names run from Monday (1) to Sunday (7); month names from January (1) to
+// the thirteenth month of the calendars that have one (empty otherwise). With
+// LOCALE_RETURN_GENITIVE_NAMES the month names come in the form used beside a day
+// ("января" for "январь"), which is the plain form where the language has no other.
+inline constexpr LCTYPE LOCALE_SDAYNAME1 = 0x002A;               // to LOCALE_SDAYNAME7 0x0030
+inline constexpr LCTYPE LOCALE_SABBREVDAYNAME1 = 0x0031;         // to 0x0037
+inline constexpr LCTYPE LOCALE_SMONTHNAME1 = 0x0038;             // to LOCALE_SMONTHNAME12 0x0043
+inline constexpr LCTYPE LOCALE_SABBREVMONTHNAME1 = 0x0044;       // to 0x004F
 inline constexpr LCTYPE LOCALE_SPOSITIVESIGN = 0x0050;
 inline constexpr LCTYPE LOCALE_SNEGATIVESIGN = 0x0051;
 inline constexpr LCTYPE LOCALE_SISO639LANGNAME = 0x0059;
 inline constexpr LCTYPE LOCALE_SISO3166CTRYNAME = 0x005A;
 inline constexpr LCTYPE LOCALE_SNAME = 0x005C;
+inline constexpr LCTYPE LOCALE_SISO639LANGNAME2 = 0x0067;        // ISO 639-2: "eng"
+inline constexpr LCTYPE LOCALE_SISO3166CTRYNAME2 = 0x0068;       // ISO 3166 alpha-3: "USA"
 inline constexpr LCTYPE LOCALE_SNAN = 0x0069;
 inline constexpr LCTYPE LOCALE_SPOSINFINITY = 0x006A;
 inline constexpr LCTYPE LOCALE_SNEGINFINITY = 0x006B;
+inline constexpr LCTYPE LOCALE_SPARENT = 0x006D;                 // "" for a neutral locale
 inline constexpr LCTYPE LOCALE_IREADINGLAYOUT = 0x0070;          // number: 0 LTR, 1 RTL, 2, 3
+inline constexpr LCTYPE LOCALE_INEUTRAL = 0x0071;                // number: 1 for a language only
+inline constexpr LCTYPE LOCALE_SENGLISHDISPLAYNAME = 0x0072;     // "German (Germany)"
+inline constexpr LCTYPE LOCALE_SNATIVEDISPLAYNAME = 0x0073;      // "Deutsch (Deutschland)"
 inline constexpr LCTYPE LOCALE_INEGATIVEPERCENT = 0x0074;        // number: 0 "-# %" .. 11
 inline constexpr LCTYPE LOCALE_IPOSITIVEPERCENT = 0x0075;        // number: 0 "# %" .. 3
 inline constexpr LCTYPE LOCALE_SPERCENT = 0x0076;
@@ -73,10 +94,17 @@ inline constexpr LCTYPE LOCALE_SPERMILLE = 0x0077;
 inline constexpr LCTYPE LOCALE_SMONTHDAY = 0x0078;
 inline constexpr LCTYPE LOCALE_SSHORTTIME = 0x0079;
 inline constexpr LCTYPE LOCALE_SSORTLOCALE = 0x007B;
+inline constexpr LCTYPE LOCALE_SSHORTESTDAYNAME1 = 0x0060;       // to 0x0066
+inline constexpr LCTYPE LOCALE_SENGLISHLANGUAGENAME = 0x1001;
+inline constexpr LCTYPE LOCALE_SENGLISHCOUNTRYNAME = 0x1002;
 inline constexpr LCTYPE LOCALE_STIMEFORMAT = 0x1003;
 inline constexpr LCTYPE LOCALE_IDEFAULTANSICODEPAGE = 0x1004;    // number
 inline constexpr LCTYPE LOCALE_SYEARMONTH = 0x1006;
 inline constexpr LCTYPE LOCALE_ICALENDARTYPE = 0x1009;           // number: a CALID
+inline constexpr LCTYPE LOCALE_IFIRSTDAYOFWEEK = 0x100C;         // number: 0 Monday .. 6 Sunday
+inline constexpr LCTYPE LOCALE_IFIRSTWEEKOFYEAR = 0x100D;        // number: 0 first day, 1 full week, 2 four days
+inline constexpr LCTYPE LOCALE_SMONTHNAME13 = 0x100E;
+inline constexpr LCTYPE LOCALE_SABBREVMONTHNAME13 = 0x100F;
 inline constexpr LCTYPE LOCALE_INEGNUMBER = 0x1010;              // number: 0 "(1.1)" .. 4
 inline constexpr LCTYPE LOCALE_IDEFAULTMACCODEPAGE = 0x1011;     // number
 inline constexpr LCTYPE LOCALE_IDEFAULTEBCDICCODEPAGE = 0x1012;  // number
@@ -102,13 +130,22 @@ inline constexpr CALID ENUM_ALL_CALENDARS = 0xFFFFFFFF;
 // CALTYPE values and flags (LOCALE_NOUSEROVERRIDE applies to calendars as well).
 inline constexpr CALTYPE CAL_ICALINTVALUE = 0x0001;
 inline constexpr CALTYPE CAL_SCALNAME = 0x0002;
+inline constexpr CALTYPE CAL_SERASTRING = 0x0004;             // era names, the current era first
 inline constexpr CALTYPE CAL_SSHORTDATE = 0x0005;
 inline constexpr CALTYPE CAL_SLONGDATE = 0x0006;
+// Names numbered as the LOCALE_S...NAME values: days from Monday, months from January.
+inline constexpr CALTYPE CAL_SDAYNAME1 = 0x0007;              // to 0x000D
+inline constexpr CALTYPE CAL_SABBREVDAYNAME1 = 0x000E;        // to 0x0014
+inline constexpr CALTYPE CAL_SMONTHNAME1 = 0x0015;            // to CAL_SMONTHNAME13 0x0021
+inline constexpr CALTYPE CAL_SABBREVMONTHNAME1 = 0x0022;      // to 0x002E
 inline constexpr CALTYPE CAL_SYEARMONTH = 0x002F;
 inline constexpr CALTYPE CAL_ITWODIGITYEARMAX = 0x0030;
+inline constexpr CALTYPE CAL_SSHORTESTDAYNAME1 = 0x0031;      // to 0x0037
 inline constexpr CALTYPE CAL_SMONTHDAY = 0x0038;
+inline constexpr CALTYPE CAL_SABBREVERASTRING = 0x0039;
 inline constexpr CALTYPE CAL_NOUSEROVERRIDE = LOCALE_NOUSEROVERRIDE;
 inline constexpr CALTYPE CAL_RETURN_NUMBER = LOCALE_RETURN_NUMBER;
+inline constexpr CALTYPE CAL_RETURN_GENITIVE_NAMES = LOCALE_RETURN_GENITIVE_NAMES;  // month names
 
 // Flags of the date and time format enumerations.
 inline constexpr DWORD DATE_SHORTDATE = 0x01;

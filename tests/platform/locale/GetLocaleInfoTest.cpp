@@ -13,17 +13,9 @@ namespace orbel::platform {
 namespace {
 
 using tests::Differs;
-using tests::LeftOut;
 using tests::LocaleText;
 using tests::Printable;
-
-struct ValueCase {
-  const char16_t* locale;
-  LCTYPE type;
-  const char16_t* expected;  // Windows' value
-  Differs differs = Differs::kNowhere;
-  const char* reason = nullptr;
-};
+using tests::ValueCase;
 
 const ValueCase kValueCases[] = {
     // Names and identity.
@@ -138,6 +130,19 @@ const ValueCase kValueCases[] = {
     {u"en-US", LOCALE_IREADINGLAYOUT, u"0"},
     {u"he-IL", LOCALE_IREADINGLAYOUT, u"1"},
     {u"ar-SA", LOCALE_IREADINGLAYOUT, u"1"},
+    // Patterns and symbols where Windows' data depart from CLDR's.
+    {u"tr-TR", LOCALE_INEGCURR, u"0"},
+    {u"ar-SA", LOCALE_ICURRENCY, u"1"},
+    {u"ar-SA", LOCALE_INEGCURR, u"4"},
+    {u"ar-EG", LOCALE_INEGCURR, u"4"},
+    {u"ar-MA", LOCALE_ICURRENCY, u"1"},
+    {u"fa-IR", LOCALE_INEGNUMBER, u"3"},
+    {u"id-ID", LOCALE_ICURRENCY, u"0"},
+    {u"id-ID", LOCALE_INEGCURR, u"1"},
+    {u"hr-HR", LOCALE_INEGNUMBER, u"2"},
+    {u"hr-BA", LOCALE_INEGNUMBER, u"1"},
+    {u"ro-RO", LOCALE_SCURRENCY, u"lei"},
+    {u"ro-MD", LOCALE_SCURRENCY, u"L"},
     // The invariant locale.
     {u"", LOCALE_SNAME, u""},
     {u"", LOCALE_SISO639LANGNAME, u"iv"},
@@ -157,11 +162,7 @@ const ValueCase kValueCases[] = {
 };
 
 TEST(GetLocaleInfoTest, ValuesInWindowsConventions) {
-  for (const ValueCase& c : kValueCases) {
-    if (LeftOut(c.differs)) continue;
-    EXPECT_EQ(Printable(LocaleText(c.locale, c.type)), Printable(c.expected))
-        << Printable(c.locale) << " LCTYPE 0x" << std::hex << c.type;
-  }
+  tests::ExpectLocaleValues(kValueCases);
 }
 
 TEST(GetLocaleInfoTest, ByLcidMatchesByName) {
@@ -170,9 +171,11 @@ TEST(GetLocaleInfoTest, ByLcidMatchesByName) {
     const char16_t* name;
   } cases[] = {{0x0409, u"en-US"}, {0x0407, u"de-DE"}, {0x0411, u"ja-JP"}, {0x241A, u"sr-Latn-RS"},
                {0x007F, u""},      {0x10407, u"de-DE_phoneb"}, {0x040A, u"es-ES_tradnl"},
-               {0x0C0A, u"es-ES"}};
+               {0x0C0A, u"es-ES"}, {0x0804, u"zh-CN"}};
   for (const auto& c : cases) {
-    for (LCTYPE type : {LOCALE_SNAME, LOCALE_SDECIMAL, LOCALE_SSHORTDATE, LOCALE_IDEFAULTANSICODEPAGE}) {
+    for (LCTYPE type : {LOCALE_SNAME, LOCALE_SDECIMAL, LOCALE_SSHORTDATE, LOCALE_IDEFAULTANSICODEPAGE,
+                        LOCALE_SPARENT, LOCALE_SENGLISHDISPLAYNAME, LOCALE_SNATIVEDISPLAYNAME,
+                        LOCALE_SNATIVECOUNTRYNAME, LOCALE_SISO3166CTRYNAME2}) {
       char16_t buffer[128];
       const int n = GetLocaleInfoW(c.lcid, type, buffer, 128);
       ASSERT_GT(n, 0) << std::hex << c.lcid;
@@ -214,7 +217,8 @@ TEST(GetLocaleInfoTest, ReturnNumberGivesADword) {
   } cases[] = {{u"en-US", LOCALE_IDEFAULTANSICODEPAGE, 1252}, {u"en-US", LOCALE_IDEFAULTEBCDICCODEPAGE, 37},
                {u"ja-JP", LOCALE_IDEFAULTANSICODEPAGE, 932},  {u"de-DE", LOCALE_ICURRENCY, 3},
                {u"th-TH", LOCALE_ICALENDARTYPE, 7},           {u"he-IL", LOCALE_IREADINGLAYOUT, 1},
-               {u"", LOCALE_INEGNUMBER, 1}};
+               {u"", LOCALE_INEGNUMBER, 1},                   {u"ar-SA", LOCALE_INEGCURR, 4},
+               {u"fa-IR", LOCALE_INEGNUMBER, 3}};
   for (const auto& c : cases) {
     DWORD value = 0xDEADBEEF;
     EXPECT_EQ(GetLocaleInfoEx(c.locale, c.type | LOCALE_RETURN_NUMBER,

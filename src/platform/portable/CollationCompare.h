@@ -50,7 +50,7 @@ inline int CompareWith(const Collator& c, const char16_t* a, int lengthA, const 
                        int lengthB) {
   if (c.byKeys) return detail::CompareByKeys(c, a, lengthA, b, lengthB);
   if (c.text.ignoreSymbols) return detail::ComparePrepared(c, a, lengthA, b, lengthB);
-  if (const FirstDifferenceTable* table = FirstDifferenceTableFor(c.collator)) {
+  if (const FirstDifferenceTable* table = FirstDifferenceTableFor(c)) {
     const int decided = table->Decide(a, lengthA, b, lengthB);
     if (decided != kUndecided) return decided;
   }

@@ -1,20 +1,21 @@
 // The first-difference tables: built from ICU's collation elements, contractions and
-// primary order, kept per thread beside the thread's collators.
+// primary order, once per process and tailoring.
 #include "platform/portable/CollationFirstDifference.h"
 
 #include <unicode/ucoleitr.h>
 #include <unicode/uset.h>
 
 #include <algorithm>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
 namespace orbel::platform::portable {
 namespace {
 
-// A thread builds a collator's table at its kUsesBeforeTable-th comparison with it:
-// reading the contractions of a collator takes some milliseconds, worth it for code
-// that compares many strings, not for a few comparisons.
+// A thread takes a collator's table at its kUsesBeforeTable-th comparison with it:
+// building one (once per process and tailoring) takes some milliseconds, worth it for
+// code that compares many strings, not for a few comparisons.
 constexpr int kUsesBeforeTable = 64;
 
 struct CollatorCloser {
@@ -42,15 +43,18 @@ bool HasOnePrimaryElement(const UCollator* collator, char16_t c, UErrorCode& sta
 
 }  // namespace
 
-std::unique_ptr<FirstDifferenceTable> FirstDifferenceTable::Build(const UCollator* collator) {
+bool FirstDifferenceTable::Allowed(const UCollator* collator) {
   UErrorCode status = U_ZERO_ERROR;
   // Numeric collation weighs digits by the number they are part of; shifted
   // variable weighting moves the weights of spaces and symbols to the last level.
-  if (ucol_getAttribute(collator, UCOL_NUMERIC_COLLATION, &status) != UCOL_OFF ||
-      ucol_getAttribute(collator, UCOL_ALTERNATE_HANDLING, &status) != UCOL_NON_IGNORABLE ||
-      U_FAILURE(status)) {
-    return nullptr;
-  }
+  return ucol_getAttribute(collator, UCOL_NUMERIC_COLLATION, &status) == UCOL_OFF &&
+         ucol_getAttribute(collator, UCOL_ALTERNATE_HANDLING, &status) == UCOL_NON_IGNORABLE &&
+         U_SUCCESS(status);
+}
+
+std::unique_ptr<FirstDifferenceTable> FirstDifferenceTable::Build(const UCollator* collator) {
+  if (!Allowed(collator)) return nullptr;
+  UErrorCode status = U_ZERO_ERROR;
   std::unique_ptr<FirstDifferenceTable> table(new FirstDifferenceTable);
 
   // Contractions and prefix mappings (as the prefix followed by the character).
@@ -108,26 +112,57 @@ constinit thread_local LastFirstDifferenceTable lastFirstDifferenceTable{};
 
 namespace {
 
-// The thread's tables by collator, with the uses of the collators that have none yet.
+// The tables of the process, by tailoring, each built by the first thread that asks
+// (from its own collator of the tailoring) and kept until the process ends.
+class ProcessTables {
+ public:
+  static ProcessTables& Instance() {
+    static auto* instance = new ProcessTables;  // lives until the process ends
+    return *instance;
+  }
+
+  const FirstDifferenceTable* For(const Collator& collator) {
+    {
+      std::lock_guard lock(mutex_);
+      const auto it = byTailoring_.find(collator.tailoring);
+      if (it != byTailoring_.end()) return it->second.get();
+    }
+    // Built outside the lock: it takes milliseconds. Threads that race build equal
+    // tables, and the first one stays.
+    std::unique_ptr<FirstDifferenceTable> table = FirstDifferenceTable::Build(collator.collator);
+    std::lock_guard lock(mutex_);
+    return byTailoring_.emplace(collator.tailoring, std::move(table)).first->second.get();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::unordered_map<const UCollator*, std::unique_ptr<FirstDifferenceTable>> byTailoring_;
+};
+
+// The uses of the thread's collators until they have their tables.
 class ThreadTables {
  public:
   ~ThreadTables() { lastFirstDifferenceTable = LastFirstDifferenceTable{}; }
 
-  const FirstDifferenceTable* Find(const UCollator* collator) {
-    Entry& entry = entries_[collator];
+  const FirstDifferenceTable* Find(const Collator& collator) {
+    Entry& entry = entries_[collator.collator];
     if (!entry.decided && ++entry.uses >= kUsesBeforeTable) {
-      entry.table = FirstDifferenceTable::Build(collator);
+      // Only collators whose settings allow a table ask for their tailoring's, which
+      // the first of them builds.
+      if (collator.tailoring != nullptr && FirstDifferenceTable::Allowed(collator.collator)) {
+        entry.table = ProcessTables::Instance().For(collator);
+      }
       entry.decided = true;
     }
-    if (entry.decided) lastFirstDifferenceTable = {collator, entry.table.get()};
-    return entry.table.get();
+    if (entry.decided) lastFirstDifferenceTable = {collator.collator, entry.table};
+    return entry.table;
   }
 
  private:
   struct Entry {
     int uses = 0;
-    bool decided = false;  // table built, or ruled out
-    std::unique_ptr<FirstDifferenceTable> table;
+    bool decided = false;  // table found, or ruled out
+    const FirstDifferenceTable* table = nullptr;
   };
   std::unordered_map<const UCollator*, Entry> entries_;
 };
@@ -136,7 +171,7 @@ thread_local ThreadTables threadTables;
 
 }  // namespace
 
-const FirstDifferenceTable* LookUpFirstDifferenceTable(const UCollator* collator) {
+const FirstDifferenceTable* LookUpFirstDifferenceTable(const Collator& collator) {
   return threadTables.Find(collator);
 }
 

@@ -12,14 +12,16 @@
 //
 // The characters are those below U+0300 (Latin, IPA and the spacing modifiers, none a
 // combining mark, so that normalization never reorders across them), with the
-// weights of one collator, read from ICU once the thread has compared often enough
-// with that collator to make the table worth its cost.
+// weights of one tailoring, read from ICU once a thread has compared often enough with
+// a collator of it to make the table worth its cost.
 #pragma once
 
 #include <unicode/ucol.h>
 
 #include <cstdint>
 #include <memory>
+
+#include "platform/portable/CollationCache.h"
 
 namespace orbel::platform::portable {
 
@@ -31,10 +33,11 @@ class FirstDifferenceTable {
   // Units at and above kLimit are never decided here.
   static constexpr char16_t kLimit = 0x300;
 
-  // The table of collator, which the caller keeps unchanged while the table lives;
-  // null when its settings (numeric digits, variable weighting) rule the table out or
-  // ICU fails.
+  // The table of collator; null when its settings (numeric digits, variable
+  // weighting) rule the table out or ICU fails.
   static std::unique_ptr<FirstDifferenceTable> Build(const UCollator* collator);
+  // Whether the settings of collator allow a table.
+  static bool Allowed(const UCollator* collator);
 
   // -1, 0 or 1 as ICU orders the texts (0 only for identical texts), or kUndecided.
   int Decide(const char16_t* a, int lengthA, const char16_t* b, int lengthB) const {
@@ -94,15 +97,17 @@ struct LastFirstDifferenceTable {
 
 extern thread_local constinit LastFirstDifferenceTable lastFirstDifferenceTable;
 
-const FirstDifferenceTable* LookUpFirstDifferenceTable(const UCollator* collator);
+const FirstDifferenceTable* LookUpFirstDifferenceTable(const Collator& collator);
 
 }  // namespace detail
 
-// The calling thread's table for collator, one of the thread's own collators; null
-// while the thread has used it too little, or when it has none.
-inline const FirstDifferenceTable* FirstDifferenceTableFor(const UCollator* collator) {
+// The table for collator, one of the calling thread's own; null while the thread has
+// used it too little, or when it has none. A table depends on the collator's
+// tailoring alone (its attributes change no primary weight, or rule the table out),
+// so each is built once per process and tailoring and then shared.
+inline const FirstDifferenceTable* FirstDifferenceTableFor(const Collator& collator) {
   const detail::LastFirstDifferenceTable& last = detail::lastFirstDifferenceTable;
-  if (last.collator == collator) return last.table;
+  if (last.collator == collator.collator) return last.table;
   return detail::LookUpFirstDifferenceTable(collator);
 }
 

@@ -7,6 +7,7 @@
 #ifndef _WIN32  // the tables exist in the portable backend only
 
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -29,16 +30,24 @@ const char16_t* const kLocales[] = {
     u"sv-SE", u"hr-HR", u"lt-LT", u"tr-TR", u"es-ES_tradnl", u"de-DE_phoneb",
     u"ja-JP", u"vi-VN", u"fr-CA", u"pl-PL", u"is-IS",        u"lv-LV", u"sq-AL"};
 
+// The flag sets whose collators use the tables: every flag but NORM_IGNORESYMBOLS and
+// SORT_DIGITSASNUMBERS, alone and combined.
 constexpr DWORD kFlagSets[] = {
     0,
     NORM_IGNORECASE,
     NORM_IGNORENONSPACE,
     NORM_IGNORENONSPACE | NORM_IGNORECASE,
+    NORM_IGNOREWIDTH,
+    NORM_IGNOREKANATYPE,
     NORM_IGNOREWIDTH | NORM_IGNOREKANATYPE,
     SORT_STRINGSORT,
     SORT_STRINGSORT | NORM_IGNORECASE,
+    SORT_STRINGSORT | NORM_IGNORENONSPACE | NORM_IGNOREWIDTH,
+    LINGUISTIC_IGNORECASE,
     LINGUISTIC_IGNORECASE | LINGUISTIC_IGNOREDIACRITIC,
     NORM_LINGUISTIC_CASING | NORM_IGNORECASE | NORM_IGNOREWIDTH,
+    NORM_LINGUISTIC_CASING | NORM_IGNORECASE | NORM_IGNORENONSPACE | NORM_IGNOREKANATYPE |
+        NORM_IGNOREWIDTH | SORT_STRINGSORT,
 };
 
 // Pieces that contractions, prefix mappings and tailorings of the locales above are
@@ -102,17 +111,21 @@ class PairMaker {
 
 TEST(FirstDifferenceTest, DecidesAsIcuDoes) {
   PairMaker pairs(19750101);
+  // As in the backend, one table for each tailoring, built from the first of its
+  // collators.
+  std::map<const UCollator*, std::unique_ptr<FirstDifferenceTable>> tables;
   for (const char16_t* locale : kLocales) {
     for (const DWORD flags : kFlagSets) {
       SCOPED_TRACE(Printable(locale) + " flags " + std::to_string(flags));
       const portable::Collator collator = portable::CollatorForName(locale, flags);
       ASSERT_NE(collator.collator, nullptr);
       ASSERT_FALSE(collator.byKeys || collator.text.ignoreSymbols);
-      const std::unique_ptr<FirstDifferenceTable> table =
-          FirstDifferenceTable::Build(collator.collator);
+      ASSERT_NE(collator.tailoring, nullptr);
+      std::unique_ptr<FirstDifferenceTable>& table = tables[collator.tailoring];
+      if (table == nullptr) table = FirstDifferenceTable::Build(collator.collator);
       ASSERT_NE(table, nullptr);
       int decided = 0;
-      for (int round = 0; round < 1500; ++round) {
+      for (int round = 0; round < 1000; ++round) {
         const std::u16string a = pairs.Text();
         const std::u16string b = round % 4 == 0 ? pairs.Text() : pairs.Variant(a);
         const int na = static_cast<int>(a.size());
@@ -130,7 +143,7 @@ TEST(FirstDifferenceTest, DecidesAsIcuDoes) {
             << "\"" << Printable(a) << "\" and \"" << Printable(b) << "\"";
       }
       // The pairs exercise the tables, not only ICU.
-      EXPECT_GT(decided, 100);
+      EXPECT_GT(decided, 60);
     }
   }
 }

@@ -36,13 +36,15 @@ struct Candidates {
   bool forms = false;
 
   explicit Candidates(std::u16string_view text) {
-    bool asciiSpecial = false;
-    char16_t highest = 0;
-    for (const char16_t unit : text) {
-      asciiSpecial |= unit == u'\'' || unit == u'-';
-      highest = std::max(highest, unit);
+    // Branch-free over plain integers, so that the compiler can take many units at once.
+    unsigned asciiSpecial = 0;
+    unsigned highest = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+      const unsigned unit = text[i];
+      asciiSpecial |= static_cast<unsigned>(unit == u'\'') | static_cast<unsigned>(unit == u'-');
+      highest = unit > highest ? unit : highest;
     }
-    special = asciiSpecial || highest >= u'\u058A';
+    special = asciiSpecial != 0 || highest >= u'\u058A';
     forms = highest >= u'\u3000';
   }
 };

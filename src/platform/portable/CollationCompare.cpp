@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/portable/CollationKeyTable.h"
 #include "platform/portable/CollationSparseLevel.h"
 #include "platform/portable/CollationSpecialWeights.h"
 #include "platform/portable/CollationText.h"
@@ -146,9 +147,15 @@ int MakeSortKey(const Collator& c, const char16_t* text, int length, uint8_t* ou
                 int capacity) {
   const std::u16string_view view = View(text, length);
   const PreparedText prepared(c.text, view);
-  // ICU's key ends with one zero byte, as the Windows key does.
-  const int32_t icuLength =
-      ucol_getSortKey(c.collator, prepared.data(), prepared.length(), out, capacity);
+  // ICU's key ends with one zero byte, as the Windows key does. The table writes the
+  // keys of simple texts as ICU does.
+  const SortKeyTable* table = SortKeyTableFor(c);
+  int32_t icuLength = table != nullptr ? table->Write(prepared.data(), prepared.length(), out,
+                                                      capacity)
+                                       : 0;
+  if (icuLength == 0) {
+    icuLength = ucol_getSortKey(c.collator, prepared.data(), prepared.length(), out, capacity);
+  }
   if (icuLength <= 0) return 0;
 
   // The forms level is written whenever a level follows ICU's, so that the special

@@ -22,6 +22,8 @@
 #include <memory>
 
 #include "platform/portable/CollationCache.h"
+#include "platform/portable/CollationElements.h"
+#include "platform/portable/CollationTableCache.h"
 
 namespace orbel::platform::portable {
 
@@ -38,6 +40,8 @@ class FirstDifferenceTable {
   static std::unique_ptr<FirstDifferenceTable> Build(const UCollator* collator);
   // Whether the settings of collator allow a table.
   static bool Allowed(const UCollator* collator);
+  // The table depends on the tailoring alone.
+  static uint32_t SettingsOf(const UCollator*) { return 0; }
 
   // -1, 0 or 1 as ICU orders the texts (0 only for identical texts), or kUndecided.
   int Decide(const char16_t* a, int lengthA, const char16_t* b, int lengthB) const {
@@ -60,12 +64,9 @@ class FirstDifferenceTable {
   }
 
  private:
-  enum : uint8_t {
-    kContextFree = 1,         // one element, with a primary weight; no later character
-                              // of a contraction or prefix mapping
-    kStartsContraction = 2,   // the first character of a contraction or prefix mapping
-    kContinues = 4,           // a later character of one
-  };
+  // flags_ bits beside the ContractionRole ones: one element, with a primary weight,
+  // and no later character of a contraction or prefix mapping.
+  static constexpr uint8_t kContextFree = 4;
 
   FirstDifferenceTable() = default;
 
@@ -78,37 +79,20 @@ class FirstDifferenceTable {
     // starts could go on.
     const char16_t next = text[k + 1];
     if (next >= kLimit) return false;
-    return (flags_[c] & kStartsContraction) == 0 || (flags_[next] & kContinues) == 0;
+    return (flags_[c] & kStartsContraction) == 0 || (flags_[next] & kContinuesContraction) == 0;
   }
 
   uint16_t rank_[kLimit] = {};  // order of the primary weights; 0 unless context-free
   uint8_t flags_[kLimit] = {};
 };
 
-namespace detail {
-
-// The calling thread's last table, for the collator it was asked for (null: none, or
-// none yet). Trivially destructible, so that reaching it costs no per-thread
-// initialisation check.
-struct LastFirstDifferenceTable {
-  const UCollator* collator;
-  const FirstDifferenceTable* table;
-};
-
-extern thread_local constinit LastFirstDifferenceTable lastFirstDifferenceTable;
-
-const FirstDifferenceTable* LookUpFirstDifferenceTable(const Collator& collator);
-
-}  // namespace detail
-
 // The table for collator, one of the calling thread's own; null while the thread has
 // used it too little, or when it has none. A table depends on the collator's
 // tailoring alone (its attributes change no primary weight, or rule the table out),
 // so each is built once per process and tailoring and then shared.
 inline const FirstDifferenceTable* FirstDifferenceTableFor(const Collator& collator) {
-  const detail::LastFirstDifferenceTable& last = detail::lastFirstDifferenceTable;
-  if (last.collator == collator.collator) return last.table;
-  return detail::LookUpFirstDifferenceTable(collator);
+  // A thread takes a table at its 64th comparison with a collator.
+  return CollatorTables<FirstDifferenceTable, 64>::For(collator);
 }
 
 }  // namespace orbel::platform::portable

@@ -8,8 +8,10 @@
 #ifndef _WIN32  // the tables exist in the portable backend only
 
 #include <algorithm>
+#include <atomic>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/Collation.h"
@@ -136,6 +138,51 @@ TEST(SortKeyTableTest, PlatformKeysOfSimpleTextsAreIcus) {
     ASSERT_EQ(platformKey(text), IcuKey(collator.collator, text))
         << "\"" << Printable(text) << "\"";
   }
+}
+
+// Threads that pass the threshold together race to build the process's tables for
+// their tailoring and strength; each gets ICU's keys before and after.
+TEST(SortKeyTableTest, ThreadsThatTakeTablesTogetherGetIcusKeys) {
+  const DWORD flagSets[] = {0, NORM_IGNORECASE, NORM_IGNORECASE | NORM_IGNORENONSPACE};
+  const std::u16string texts[] = {u"apple", u"Banana split", u"x10 y2", u"MIXED case",
+                                  u"zebra", u"a", u"Zz", u"Quick Brown Fox 42"};
+  std::vector<std::vector<uint8_t>> expected;
+  for (const DWORD flags : flagSets) {
+    const portable::Collator collator = portable::CollatorForName(u"pl-PL", flags);
+    for (const std::u16string& text : texts) expected.push_back(IcuKey(collator.collator, text));
+  }
+  std::atomic<int> mismatches{0};
+  std::atomic<int> withoutTable{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&] {
+      std::vector<uint8_t> key(256);
+      for (int round = 0; round < portable::kKeysBeforeTable / 8 + 100; ++round) {
+        size_t i = 0;
+        for (const DWORD flags : flagSets) {
+          for (const std::u16string& text : texts) {
+            const int size = LCMapStringEx(u"pl-PL", LCMAP_SORTKEY | flags, text.data(),
+                                           static_cast<int>(text.size()),
+                                           reinterpret_cast<char16_t*>(key.data()),
+                                           static_cast<int>(key.size()), nullptr, nullptr, 0);
+            if (std::vector<uint8_t>(key.begin(), key.begin() + std::max(size, 0)) !=
+                expected[i++]) {
+              ++mismatches;
+            }
+          }
+        }
+      }
+      // The keys came from the tables at last.
+      for (const DWORD flags : flagSets) {
+        if (portable::SortKeyTableFor(portable::CollatorForName(u"pl-PL", flags)) == nullptr) {
+          ++withoutTable;
+        }
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(mismatches.load(), 0);
+  EXPECT_EQ(withoutTable.load(), 0);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "orbel/system/Int32.h"
 #include "orbel/system/String.h"
 #include "orbel/system/globalization/NumberFormatInfo.h"
+#include "support/NumberSamples.h"
 #include "support/RatioReporter.h"
 
 namespace {
@@ -33,52 +34,11 @@ namespace {
 using namespace orbel::system;
 using globalization::NumberFormatInfo;
 
-constexpr std::size_t kValues = 1024;
-
-const std::vector<int32_t>& Integers() {
-  static const std::vector<int32_t> values = [] {
-    std::mt19937 random(1);
-    std::vector<int32_t> v;
-    for (std::size_t i = 0; i < kValues; ++i) {
-      const int digits = 1 + static_cast<int>(random() % 10);
-      int64_t x = random() % 1000000000;
-      while (x >= 10 && std::to_string(x).size() > static_cast<std::size_t>(digits)) x /= 10;
-      v.push_back(static_cast<int32_t>(random() % 2 == 0 ? x : -x));
-    }
-    return v;
-  }();
-  return values;
-}
-
-// Amounts with up to six decimals between 0.01 and 10^7, as a report shows them.
-const std::vector<double>& Amounts() {
-  static const std::vector<double> values = [] {
-    std::mt19937_64 random(2);
-    std::uniform_real_distribution<double> exponent(-2, 7);
-    std::vector<double> v;
-    for (std::size_t i = 0; i < kValues; ++i) v.push_back(std::pow(10.0, exponent(random)));
-    return v;
-  }();
-  return values;
-}
-
-// Doubles of every magnitude, for the round-trip format.
-const std::vector<double>& Doubles() {
-  static const std::vector<double> values = [] {
-    std::mt19937_64 random(3);
-    std::uniform_real_distribution<double> exponent(-30, 30);
-    std::vector<double> v;
-    for (std::size_t i = 0; i < kValues; ++i)
-      v.push_back(std::pow(10.0, exponent(random)) * (random() % 2 == 0 ? 1 : -1));
-    return v;
-  }();
-  return values;
-}
-
-const Ref<IFormatProvider>& Invariant() {
-  static const Ref<IFormatProvider> info = NumberFormatInfo::InvariantInfo();
-  return info;
-}
+using orbel::bench::Amounts;
+using orbel::bench::Doubles;
+using orbel::bench::Integers;
+using orbel::bench::Invariant;
+using orbel::bench::kValues;
 
 void Widen(const char* first, const char* last, char16_t* out) {
   for (; first != last; ++first) *out++ = static_cast<char16_t>(*first);

@@ -167,7 +167,22 @@ class NumberFormatData {
   mutable system::String positiveSign_;
   mutable system::String negativeInfinitySymbol_;
   mutable system::String positiveInfinitySymbol_;
-  mutable PlainSettings plain_;
+  // The plain settings of this object's strings. A copy of the object starts without
+  // them: their views point into the strings of the object copied, which may change
+  // or go while the copy lives.
+  struct PlainCache : PlainSettings {
+    PlainCache() = default;
+    PlainCache(const PlainCache&) noexcept : PlainSettings() {}
+    PlainCache& operator=(const PlainCache&) noexcept {
+      PlainSettings::operator=(PlainSettings());
+      return *this;
+    }
+    PlainCache& operator=(const PlainSettings& settings) noexcept {
+      PlainSettings::operator=(settings);
+      return *this;
+    }
+  };
+  mutable PlainCache plain_;
 };
 
 }  // namespace orbel::internals::number

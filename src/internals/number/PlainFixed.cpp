@@ -67,34 +67,42 @@ inline void Split(uint64_t value, int32_t places, uint64_t& integer, uint64_t& f
 }
 
 // The integer part of a number as it is written: `width` digits (zeros in front of
-// the value's own), with the positions of group separators.
+// the value's own), with the positions of group separators (at most one per digit).
 struct IntegerDigits {
   static constexpr int32_t kRoom = 24;
   char16_t units[kRoom];  // the digits end at units + kRoom
   int32_t width = 0;
-  GroupPositions groups;
+  int32_t groups[kRoom];  // ascending, counted from the right
+  int32_t groupCount = 0;
 
-  // False when the group sizes add up past 32 bits (the general routes decide).
-  bool Fill(uint64_t value, int32_t minimumWidth, const NumberFormatData::GroupSizes* sizes) {
+  void Add(int32_t position) noexcept { groups[groupCount++] = position; }
+
+  // Groups by `sizes`, by threes when `threes`, or not at all when neither. False
+  // when the group sizes add up past 32 bits (the general routes decide).
+  bool Fill(uint64_t value, int32_t minimumWidth, bool threes, const NumberFormatData::GroupSizes* sizes) {
     const int32_t own = value == 0 ? 0 : static_cast<int32_t>(DecimalDigitCount(value));
     width = std::max(own, minimumWidth);
     if (own > 0) WriteDecimalUnits(value, units + kRoom);
     for (int32_t i = own; i < width; ++i) units[kRoom - 1 - i] = u'0';
-    return sizes == nullptr || FindGroupPositions(*sizes, width, groups);
+    if (threes) {
+      for (int32_t position = 3; position < width; position += 3) Add(position);
+      return true;
+    }
+    return sizes == nullptr || FindGroupPositions(*sizes, width, *this);
   }
   std::size_t Length(std::size_t separator) const noexcept {
-    return static_cast<std::size_t>(width) + groups.size() * separator;
+    return static_cast<std::size_t>(width) + static_cast<std::size_t>(groupCount) * separator;
   }
+  // Copies the digits a group at a time, the separator between groups.
   char16_t* Write(char16_t* to, std::u16string_view separator) const noexcept {
     const char16_t* from = units + kRoom - width;
-    std::size_t next = groups.size();  // positions ascend: the last is written first
-    for (int32_t left = width; left > 0; --left) {
-      if (next > 0 && left == groups[next - 1]) {
-        for (const char16_t c : separator) *to++ = c;
-        --next;
-      }
-      *to++ = *from++;
+    int32_t left = width;
+    for (int32_t next = groupCount; next > 0; --next) {
+      const int32_t stop = groups[next - 1];
+      for (; left > stop; --left) *to++ = *from++;
+      for (const char16_t c : separator) *to++ = c;
     }
+    for (; left > 0; --left) *to++ = *from++;
     return to;
   }
 };
@@ -189,7 +197,9 @@ bool WriteFixedPlainly(TextBuffer& out, double value, char16_t letter, int32_t d
   Split(scaled, decimals, integer, fraction);
   IntegerDigits digits;
   // "0" when below 1; grouped for "N".
-  if (!digits.Fill(integer, 1, grouped ? &info.NumberGroupSizes() : nullptr)) return false;
+  if (!digits.Fill(integer, 1, grouped && plain.groupsOfThree,
+                   grouped && !plain.groupsOfThree ? &info.NumberGroupSizes() : nullptr))
+    return false;
   // A value that rounds to zero has no sign.
   const bool negative = scaled != 0 && value < 0;
   std::u16string_view before;
@@ -268,7 +278,9 @@ bool WritePicturePlainly(TextBuffer& out, double value, std::u16string_view form
     --fractionDigits;
   }
   IntegerDigits digits;
-  if (!digits.Fill(integer, s.minimumIntegerDigits, s.grouping ? &info.NumberGroupSizes() : nullptr)) return false;
+  if (!digits.Fill(integer, s.minimumIntegerDigits, s.grouping && plain.groupsOfThree,
+                   s.grouping && !plain.groupsOfThree ? &info.NumberGroupSizes() : nullptr))
+    return false;
   // Without a negative section, a negative value takes the sign in front.
   const std::u16string_view sign =
       scaled != 0 && negativeValue && !picture.sections[1].present ? plain.negativeSign : std::u16string_view();

@@ -7,6 +7,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <type_traits>
 
@@ -52,10 +53,8 @@ inline constexpr char16_t kDigitPairUnits[] =
 // are independent 32-bit work; values that fit 32 bits take 32-bit division only,
 // which 32-bit targets do without a call.
 [[gnu::always_inline]] inline void WriteDecimalUnits(uint64_t value, char16_t* end) noexcept {
-  auto pair = [](char16_t* at, uint32_t two) {
-    at[0] = kDigitPairUnits[2 * two];
-    at[1] = kDigitPairUnits[2 * two + 1];
-  };
+  // One 32-bit copy per pair.
+  auto pair = [](char16_t* at, uint32_t two) { std::memcpy(at, kDigitPairUnits + 2 * two, 2 * sizeof(char16_t)); };
   auto eight = [&](char16_t* at, uint32_t digits) {  // digits < 10^8, written before `at`
     const uint32_t upper = digits / 10000u;
     const uint32_t lower = digits % 10000u;

@@ -210,6 +210,15 @@ void BM_FmtFormat(benchmark::State& state) {
 }
 BENCHMARK(BM_FmtFormat);
 
+// A String of the same seven units, built and released: the allocation and the
+// reference count that every String::Format result carries and that the peer's
+// result, held in std::u16string's inline buffer, does not.
+void BM_StringOfSameText(benchmark::State& state) {
+  const std::u16string_view text = u"7 of 42";
+  for (auto _ : state) benchmark::DoNotOptimize(String(text));
+}
+BENCHMARK(BM_StringOfSameText);
+
 // ---- Parsing ----
 
 const std::vector<std::u16string>& DoubleTexts() {
@@ -297,6 +306,7 @@ int main(int argc, char** argv) {
       {"BM_Double_N2_ToString", "BM_ToChars_Fixed2Grouped", "Double::ToString \"N2\" (allocating) / to_chars fixed 2 + grouping"},
       {"BM_StringFormat", "BM_FmtFormat", "String::Format / fmt::format u16 (goal <= 1.2)"},
       {"BM_StringFormatCurrentCulture", "BM_FmtFormat", "String::Format, current culture / fmt::format u16"},
+      {"BM_StringOfSameText", "BM_FmtFormat", "String of the result's text alone / fmt::format u16"},
       {"BM_DoubleParse", "BM_FastFloat", "Double::Parse / fast_float (goal <= 1.5)"},
       {"BM_Int32Parse", "BM_FromChars_Int32", "Int32::Parse / from_chars (goal <= 1.5)"},
   });

@@ -22,15 +22,15 @@ NumberFormatData::Slots NumberFormatData::CopySlots() const {
 }
 
 const String& NumberFormatData::ReadString(Slot<String>& slot, StringItem item) const {
-  return Read(slot, [&] { return ((*data_).*item)(); });
+  return Read(slot, [this, item] { return ((*data_).*item)(); });
 }
 
 int32_t NumberFormatData::ReadInt(Slot<int32_t>& slot, IntItem item) const {
-  return Read(slot, [&] { return ((*data_).*item)(); });
+  return Read(slot, [this, item] { return ((*data_).*item)(); });
 }
 
 const NumberFormatData::GroupSizes& NumberFormatData::ReadGroups(Slot<GroupSizes>& slot, StringItem item) const {
-  return Read(slot, [&] { return GroupSizesOf(((*data_).*item)().View()); });
+  return Read(slot, [this, item] { return GroupSizesOf(((*data_).*item)().View()); });
 }
 
 int32_t NumberFormatData::CurrencyDecimalDigits() const {
@@ -76,13 +76,13 @@ int32_t NumberFormatData::PercentDecimalDigits() const {
 // The percent separators and sizes start as the number ones. Their fetch reads the
 // number setting before the mutex is taken, as every read does.
 const String& NumberFormatData::PercentDecimalSeparator() const {
-  return Read(slots_.percentDecimalSeparator, [&] { return NumberDecimalSeparator(); });
+  return Read(slots_.percentDecimalSeparator, [this] { return NumberDecimalSeparator(); });
 }
 const String& NumberFormatData::PercentGroupSeparator() const {
-  return Read(slots_.percentGroupSeparator, [&] { return NumberGroupSeparator(); });
+  return Read(slots_.percentGroupSeparator, [this] { return NumberGroupSeparator(); });
 }
 const NumberFormatData::GroupSizes& NumberFormatData::PercentGroupSizes() const {
-  return Read(slots_.percentGroupSizes, [&] { return NumberGroupSizes(); });
+  return Read(slots_.percentGroupSizes, [this] { return NumberGroupSizes(); });
 }
 int32_t NumberFormatData::PercentNegativePattern() const {
   return ReadInt(slots_.percentNegativePattern, &LocaleData::NegativePercentPattern);
@@ -100,7 +100,7 @@ int32_t NumberFormatData::DigitSubstitution() const {
   return ReadInt(slots_.digitSubstitution, &LocaleData::DigitSubstitution);
 }
 const NumberFormatData::NativeDigitSet& NumberFormatData::DigitSet() const {
-  return Read(slots_.nativeDigits, [&] { return DigitSetOf(NativeDigitsOf(data_->NativeDigits().View())); });
+  return Read(slots_.nativeDigits, [this] { return DigitSetOf(NativeDigitsOf(data_->NativeDigits().View())); });
 }
 const NumberFormatData::Digits& NumberFormatData::NativeDigits() const { return DigitSet().digits; }
 void NumberFormatData::NativeDigits(const Digits& value) { Store(slots_.nativeDigits, DigitSetOf(value)); }

@@ -8,7 +8,6 @@
 #include <memory>
 #include <mutex>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -133,7 +132,7 @@ class NumberFormatData {
       return useContextDigits ? asciiContextDigits : asciiDigits;
     }
   };
-  const PlainSettings& Plain() const {
+  [[gnu::always_inline]] const PlainSettings& Plain() const {
     if (!plainReady_.load(std::memory_order_acquire)) FillPlain();
     return plain_;
   }
@@ -199,16 +198,20 @@ class NumberFormatData {
   // The value of slot, fetched by fetch() on first use.
   template <class T, class Fetch>
   const T& Read(Slot<T>& slot, Fetch fetch) const {
-    if (!slot.filled.load(std::memory_order_acquire)) Fill(slot, fetch());
-    return slot.value;
+    if (slot.filled.load(std::memory_order_acquire)) return slot.value;
+    return Fill(slot, std::move(fetch));
   }
-  // Stores a fetched value unless another thread stored one first.
-  template <class T>
-  void Fill(Slot<T>& slot, std::type_identity_t<T> value) const {
+  // A first read: fetches the value and stores it unless another thread stored one
+  // first. Out of line, so that the reads stay small.
+  template <class T, class Fetch>
+  [[gnu::noinline]] const T& Fill(Slot<T>& slot, Fetch fetch) const {
+    T value = fetch();
     const std::lock_guard<std::mutex> lock(mutex_);
-    if (slot.filled.load(std::memory_order_relaxed)) return;
-    slot.value = std::move(value);
-    slot.filled.store(true, std::memory_order_release);
+    if (!slot.filled.load(std::memory_order_relaxed)) {
+      slot.value = std::move(value);
+      slot.filled.store(true, std::memory_order_release);
+    }
+    return slot.value;
   }
   // A setter's store: replaces the value and forgets the plain settings.
   template <class T, class V>

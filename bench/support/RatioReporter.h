@@ -1,5 +1,5 @@
-// Console output of Google Benchmark plus, at the end, one benchmark's time as a
-// multiple of another's ("ours / reference time ratio: 1.42").
+// Console output of Google Benchmark plus, at the end, benchmarks' times as multiples
+// of others' ("ours / reference time ratio: 1.42"), one line per pair.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -14,8 +14,16 @@ namespace orbel::bench {
 
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  // One benchmark measured against another.
+  struct Pair {
+    std::string ours;
+    std::string reference;
+    std::string label;
+  };
+
   RatioReporter(std::string ours, std::string reference, std::string label)
-      : ours_(std::move(ours)), reference_(std::move(reference)), label_(std::move(label)) {}
+      : pairs_{{std::move(ours), std::move(reference), std::move(label)}} {}
+  explicit RatioReporter(std::vector<Pair> pairs) : pairs_(std::move(pairs)) {}
 
   void ReportRuns(const std::vector<Run>& runs) override {
     // One time per benchmark: the mean when repetitions are aggregated (it is reported
@@ -32,17 +40,17 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    const auto ours = times_.find(ours_);
-    const auto reference = times_.find(reference_);
-    if (ours != times_.end() && reference != times_.end() && reference->second > 0) {
-      std::printf("%s time ratio: %.2f\n", label_.c_str(), ours->second / reference->second);
+    for (const Pair& pair : pairs_) {
+      const auto ours = times_.find(pair.ours);
+      const auto reference = times_.find(pair.reference);
+      if (ours != times_.end() && reference != times_.end() && reference->second > 0) {
+        std::printf("%s time ratio: %.2f\n", pair.label.c_str(), ours->second / reference->second);
+      }
     }
   }
 
  private:
-  std::string ours_;
-  std::string reference_;
-  std::string label_;
+  std::vector<Pair> pairs_;
   std::map<std::string, double> times_;
 };
 

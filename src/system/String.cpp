@@ -1,6 +1,7 @@
 #include "orbel/system/String.h"
 
 #include <algorithm>
+#include <new>
 #include <ostream>
 
 #include "internals/utf/Utf.h"
@@ -24,7 +25,12 @@ String String::Allocate(std::size_t capacity) {
     s.data_ = kEmpty;
     return s;
   }
-  auto storage = std::make_shared_for_overwrite<char16_t[]>(capacity);
+  std::shared_ptr<char16_t[]> storage;
+  try {
+    storage = std::make_shared_for_overwrite<char16_t[]>(capacity);
+  } catch (const std::bad_alloc&) {
+    throw OutOfMemoryException();  // the library's one report of memory exhaustion
+  }
   s.data_ = storage.get();
   s.storage_ = std::move(storage);
   return s;

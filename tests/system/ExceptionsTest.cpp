@@ -163,3 +163,39 @@ TEST(ExceptionsTest, ExceptionForHRMapsKnownCodesToTheirClasses) {
 
 }  // namespace
 }  // namespace orbel::system
+
+#include "orbel/system/TimeZoneInfo.h"
+
+namespace orbel::system {
+namespace {
+
+// Exceptions that the library makes to hand back (rather than throw on the spot) record
+// the library's own code as their place of construction, not the standard library's.
+TEST(ExceptionsTest, StoredExceptionsRecordTheLibraryCodeThatMadeThem) {
+  auto fromLibrary = [](const Exception& e, std::string_view file) {
+    EXPECT_TRUE(std::string_view(e.SourceFile()).ends_with(file)) << e.SourceFile();
+    EXPECT_GT(e.SourceLine(), 0u);
+  };
+  using runtime::interopservices::GetExceptionForHR;
+  for (uint32_t hr : {0x80004001u, 0x80004003u, 0x80004005u, 0x8007000Eu, 0x80070057u,
+                      0x80131502u, 0x8013150Cu, 0x80131537u, 0x80070005u /* COMException */}) {
+    SCOPED_TRACE(hr);
+    fromLibrary(*GetExceptionForHR(static_cast<int32_t>(hr)), "GetExceptionForHR.cpp");
+  }
+  try {
+    String::Format(u"{3}", 1);
+    FAIL();
+  } catch (const FormatException& e) {
+    ASSERT_NE(e.InnerException(), nullptr);
+    fromLibrary(*e.InnerException(), "FormatErrors.cpp");
+  }
+  try {
+    TimeZoneInfo::FindSystemTimeZoneById(u"No Such Zone Standard Time");
+    FAIL();
+  } catch (const TimeZoneNotFoundException& e) {
+    fromLibrary(e, "RegistryTimeZones.cpp");
+  }
+}
+
+}  // namespace
+}  // namespace orbel::system

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "orbel/system/DBNull.h"
 #include "orbel/system/Exceptions.h"
+#include "orbel/system/text/EncodingInfo.h"
 
 namespace orbel::system {
 namespace {
@@ -20,6 +22,16 @@ class Holder : public OrbelObject {
  private:
   Ref<Object> held_;
 };
+
+// The member-wise copy declared in a public section leaves what follows public.
+struct PublicAfterTheCopy : OrbelObject {
+ public:
+  ORBEL_MEMBERWISE_CLONEABLE(PublicAfterTheCopy)
+  int value = 7;
+};
+template <class T>
+concept HasPublicValue = requires(const T& t) { t.value; };
+static_assert(HasPublicValue<PublicAfterTheCopy>);
 
 class DerivedHolder : public Holder {
  public:
@@ -98,6 +110,25 @@ TEST(ObjectTest, MemberwiseCloneIsShallow) {
   // A class without its own member-wise copy would be sliced: refused instead.
   EXPECT_THROW(MemberwiseClone(std::make_shared<DerivedHolder>(held)), NotSupportedException);
   EXPECT_THROW(MemberwiseClone(std::make_shared<Plain>()), NotSupportedException);
+
+  const auto open = std::make_shared<PublicAfterTheCopy>();
+  open->value = 9;
+  EXPECT_EQ(MemberwiseClone(open)->value, 9);
+}
+
+TEST(ObjectTest, LibraryObjectsCanBeClonedMemberwise) {
+  const Ref<DBNull> null = MemberwiseClone(DBNull::Value());
+  ASSERT_NE(null, nullptr);
+  EXPECT_NE(null, DBNull::Value());
+  EXPECT_EQ(null->ToString(), String(u""));
+
+  const auto info = std::make_shared<text::EncodingInfo>(1252, u"windows-1252", u"Western");
+  const Ref<text::EncodingInfo> copy = MemberwiseClone(info);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy, info);
+  EXPECT_EQ(copy->CodePage(), 1252);
+  EXPECT_EQ(copy->Name(), String(u"windows-1252"));
+  EXPECT_EQ(copy->DisplayName(), String(u"Western"));
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 #include <type_traits>
 
 #include "internals/traits/Box.h"
+#include "orbel/system/DateTime.h"
 #include "orbel/system/Nullable.h"
+#include "orbel/system/TimeSpan.h"
+#include "orbel/system/TimeZoneInfo.h"
 #include "orbel/system/Object.h"
 #include "orbel/system/ValueType.h"
 
@@ -135,6 +138,39 @@ TEST(ValueTypeTest, HashAndText) {
     EXPECT_EQ(c.box->toHash(), c.hash);
     EXPECT_EQ(box.ToString(), String(c.text));
     EXPECT_EQ(box.toString(), String(c.text).ToUtf8());
+  }
+}
+
+// The same names on every platform, from the library's own type names.
+TEST(ValueTypeTest, ClassNamesUseTheLibrarysTypeNames) {
+  const struct {
+    Ref<Object> box;
+    const char* name;
+  } cases[] = {
+      {std::make_shared<ValueType<int8_t>>(int8_t{1}), "system.ValueType<system.SByte>"},
+      {Box(uint8_t{1}), "system.ValueType<system.Byte>"},
+      {std::make_shared<ValueType<int16_t>>(1), "system.ValueType<system.Int16>"},
+      {std::make_shared<ValueType<uint16_t>>(1), "system.ValueType<system.UInt16>"},
+      {Box(int32_t{1}), "system.ValueType<system.Int32>"},
+      {Box(uint32_t{1}), "system.ValueType<system.UInt32>"},
+      {Box(int64_t{1}), "system.ValueType<system.Int64>"},
+      {Box(uint64_t{1}), "system.ValueType<system.UInt64>"},
+      {std::make_shared<ValueType<float>>(1.0f), "system.ValueType<system.Single>"},
+      {std::make_shared<ValueType<double>>(1.0), "system.ValueType<system.Double>"},
+      {std::make_shared<ValueType<bool>>(true), "system.ValueType<system.Boolean>"},
+      {Box(u'x'), "system.ValueType<system.Char>"},
+      {Box(String(u"x")), "system.ValueType<system.String>"},
+      {Box(std::string("x")), "system.ValueType<string>"},
+      {std::make_shared<ValueType<TimeSpan>>(TimeSpan(int64_t{1})), "system.ValueType<system.TimeSpan>"},
+      {std::make_shared<ValueType<DateTime>>(DateTime(int64_t{1})), "system.ValueType<system.DateTime>"},
+      {std::make_shared<ValueType<TimeZoneInfo::TransitionTime>>(TimeZoneInfo::TransitionTime()),
+       "system.ValueType<system.TimeZoneInfo.TransitionTime>"},
+      {std::make_shared<ValueType<Nullable<TimeSpan>>>(Nullable<TimeSpan>()),
+       "system.ValueType<system.Nullable<system.TimeSpan>>"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.box->QualifiedClassName(), c.name);
+    EXPECT_EQ(c.box->Object::toString(), c.name) << "the root text form is the class name";
   }
 }
 

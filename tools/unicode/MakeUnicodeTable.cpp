@@ -47,6 +47,7 @@ std::vector<std::uint8_t> ReadCategories(const char* path) {
   std::uint32_t expected = 0;
   std::string line;
   while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
     std::istringstream fields(line);
     std::uint32_t first = 0, last = 0, value = 0;
     if (!(fields >> std::hex >> first >> last >> std::dec >> value) || first != expected ||
@@ -97,34 +98,18 @@ struct Run {
   std::uint8_t category;
 };
 
-// Runs of equal category above U+00FF. A run of unassigned code points that lies
-// between two runs of the same category is folded into them, which keeps the table
-// small; every other unassigned code point stays out of the table and looks up as
-// OtherNotAssigned.
+// Runs of equal category above U+00FF, assigned code points only: every code point
+// that no run covers looks up as OtherNotAssigned, so unassigned code points are never
+// folded into a neighbouring run.
 std::vector<Run> CategoryRuns(const std::vector<std::uint8_t>& category) {
   std::vector<Run> runs;
   for (std::uint32_t first = 0x100; first < kCodePoints;) {
     std::uint32_t last = first;
     while (last + 1 < kCodePoints && category[last + 1] == category[first]) ++last;
-    runs.push_back({first, last, category[first]});
+    if (category[first] != kNotAssigned) runs.push_back({first, last, category[first]});
     first = last + 1;
   }
-  std::vector<Run> folded;
-  for (const Run& run : runs) {
-    if (folded.size() >= 2 && run.category != kNotAssigned &&
-        folded.back().category == kNotAssigned &&
-        folded[folded.size() - 2].category == run.category) {
-      folded.pop_back();
-      folded.back().last = run.last;
-    } else {
-      folded.push_back(run);
-    }
-  }
-  std::vector<Run> assigned;
-  for (const Run& run : folded) {
-    if (run.category != kNotAssigned) assigned.push_back(run);
-  }
-  return assigned;
+  return runs;
 }
 
 struct Counts {
@@ -187,9 +172,15 @@ Counts Build(const std::vector<std::uint8_t>& category, Writer& out) {
   std::vector<std::uint32_t> lower, upper, title;
   for (UChar32 c = 0; c < static_cast<UChar32>(kCodePoints); ++c) {
     if (mapped(c, u_tolower(c)) != c) lower.push_back(static_cast<std::uint32_t>(c));
+    // Section 8 takes every code point whose titlecase differs from its uppercase,
+    // also when the uppercase is the code point itself (U+01C4 has titlecase U+01C5).
     const UChar32 up = mapped(c, u_toupper(c));
-    if (up == c) continue;  // titlecase without uppercase (U+01C4, ...) is not kept
-    (mapped(c, u_totitle(c)) == up ? upper : title).push_back(static_cast<std::uint32_t>(c));
+    const UChar32 titlecase = mapped(c, u_totitle(c));
+    if (titlecase != up) {
+      title.push_back(static_cast<std::uint32_t>(c));
+    } else if (up != c) {
+      upper.push_back(static_cast<std::uint32_t>(c));
+    }
   }
   counts.lower = static_cast<std::uint32_t>(lower.size());
   out.U32(counts.lower);
@@ -206,9 +197,10 @@ Counts Build(const std::vector<std::uint8_t>& category, Writer& out) {
   counts.title = static_cast<std::uint32_t>(title.size());
   out.U32(counts.title);
   for (std::uint32_t c : title) {
-    out.Varint(c);
-    out.Varint(static_cast<std::uint32_t>(u_toupper(static_cast<UChar32>(c))));
-    out.Varint(static_cast<std::uint32_t>(u_totitle(static_cast<UChar32>(c))));
+    const auto cp = static_cast<UChar32>(c);
+    out.Varint(static_cast<std::uint32_t>(cp));
+    out.Varint(static_cast<std::uint32_t>(mapped(cp, u_toupper(cp))));
+    out.Varint(static_cast<std::uint32_t>(mapped(cp, u_totitle(cp))));
   }
   return counts;
 }

@@ -1,6 +1,7 @@
 // Writes the Unicode 7.0 general category of every code point U+0000..U+10FFFF as
 // runs, one line each: "FIRST LAST CATEGORY" (hex, hex, category number 0..29 in
-// the library's UnicodeCategory order, 29 = not assigned).
+// the library's UnicodeCategory order, 29 = not assigned), after a few "#" lines that
+// name the source and its version.
 //
 // Source: the General_Category code point lists of the npm package unicode-7.0.0.
 // Usage: node dump-categories.js <node_modules folder holding unicode-7.0.0> <output>
@@ -37,7 +38,13 @@ kCategories.forEach((name, number) => {
   }
 });
 
-const lines = [];
+const version = require(path.resolve(path.join(modules, 'unicode-7.0.0', 'package.json'))).version;
+const lines = [
+  '# General_Category of every code point U+0000..U+10FFFF in Unicode 7.0.0, as runs.',
+  `# Source: the General_Category lists of the npm package unicode-7.0.0 ${version}.`,
+  '# Written by tools/unicode/dump-categories.js; do not edit.',
+  '# FIRST LAST CATEGORY (hex, hex, UnicodeCategory number; 29 = OtherNotAssigned)',
+];
 for (let first = 0; first < kCodePoints;) {
   if (category[first] === kUnset) throw new Error(`U+${first.toString(16)} has no category`);
   let last = first;

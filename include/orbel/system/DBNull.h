@@ -8,7 +8,10 @@ namespace orbel::system {
 
 // Its text is empty and it refuses every conversion to a primitive type with
 // InvalidCastException "Object cannot be cast from DBNull to other types.".
+// MemberwiseClone gives a distinct DBNull.
 class DBNull : public OrbelObject, public IConvertible {
+  ORBEL_MEMBERWISE_CLONEABLE(DBNull)
+
  public:
   // The one shared instance.
   static const Ref<DBNull>& Value();

@@ -12,8 +12,11 @@ namespace orbel::system {
 // Either holds a T or is empty. An empty Nullable keeps T's default value (see
 // ValueType.h). The comparisons use T's rules: two empty ones are equal, an empty
 // one is less than any present one, and an empty one hashes to 0.
+// T must be one of the types that ValueType<T> supports; any other T fails to compile.
 template <class T>
 class Nullable {
+  static_assert(detail::kBoxable<T>, ORBEL_DETAIL_BOXABLE_TYPES);
+
  public:
   Nullable() = default;
   explicit Nullable(T value) : hasValue_(true), value_(std::move(value)) {}

@@ -31,7 +31,9 @@ class Object : public std::enable_shared_from_this<Object> {
   virtual bool opEquals(const Ref<Object>& other) const;
 
   // The namespace path and class name joined with dots ("system.text.StringBuilder").
-  std::string QualifiedClassName() const;
+  // Generic classes name their type arguments with the library's own type names
+  // ("system.ValueType<system.Int32>"), the same on every platform.
+  virtual std::string QualifiedClassName() const;
 
  protected:
   // Copies the receiver's fields into a new instance of its dynamic class. Classes
@@ -42,14 +44,13 @@ class Object : public std::enable_shared_from_this<Object> {
 };
 
 // Declares the member-wise copy of `Self` (a shallow copy: referenced objects are
-// shared). Put it in every class whose instances MemberwiseClone may copy.
-#define ORBEL_MEMBERWISE_CLONEABLE(Self)                                    \
- protected:                                                                 \
+// shared). Put it in every class whose instances MemberwiseClone may copy, best first
+// in the class body. It holds no access specifier, so the access of what follows is
+// unchanged; MemberwiseClone reaches the copy through Object, whatever its access here.
+#define ORBEL_MEMBERWISE_CLONEABLE(Self)                                        \
   ::orbel::system::Ref<::orbel::system::Object> CloneMembers() const override { \
-    return ::orbel::system::Ref<Self>(new Self(*this));                     \
-  }                                                                         \
-                                                                            \
- private:
+    return ::orbel::system::Ref<Self>(new Self(*this));                         \
+  }
 
 // The library's own root: adds the UTF-16 text form.
 class OrbelObject : public Object {

@@ -1,4 +1,13 @@
 // The library's text type: an immutable sequence of UTF-16 code units.
+//
+//   using namespace orbel::system;
+//   using namespace orbel::system::literals;
+//   const String csv = u" red, green ,blue "_s;
+//   std::vector<String> parts = csv.Trim().Split(u',');       // "red", " green ", "blue"
+//   for (String& part : parts) part = part.Trim();
+//   const String joined = String::Join(u" | ", parts);        // "red | green | blue"
+//   const bool found = joined.Contains(u"green");             // true
+//   const String line = u"[" + joined.PadRight(20) + u"]";    // "[red | green | blue  ]"
 #pragma once
 
 #include <compare>
@@ -8,12 +17,28 @@
 #include <initializer_list>
 #include <iosfwd>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
+#include "orbel/Export.h"
 #include "orbel/system/Ref.h"
+#include "orbel/system/StringSplitOptions.h"
 
 namespace orbel::system {
+
+class String;
+
+namespace detail {
+class TextArgument;
+// UTF-16 text other than a String that converts to std::u16string_view (u"...",
+// std::u16string, std::u16string_view).
+template <class Text>
+concept OtherUtf16Text =
+    !std::is_same_v<Text, String> && std::is_convertible_v<const Text&, std::u16string_view>;
+}  // namespace detail
 
 // Immutable UTF-16 text with shared storage: copies and slices share one buffer.
 //
@@ -109,6 +134,121 @@ class String {
   static String Format(const Ref<IFormatProvider>& provider, const String& format,
                        const Args&... args);
 
+  // ===== C++ conveniences: factories, concatenation, ordinal search and editing =====
+  //
+  // Everything in this block compares code units as numbers (ordinal). An absent
+  // string on the left is taken as the empty one. A text argument that must be present
+  // (a detail::TextArgument: a String, u"...", std::u16string, std::u16string_view)
+  // and is absent (an absent String, a null pointer) throws ArgumentNullException with
+  // the parameter's name. An operation that would change nothing returns this string
+  // itself (sharing its storage, absent staying absent). Results longer than
+  // 2,147,483,647 units throw OutOfMemoryException.
+
+  // UTF-8 text in char8_t units (u8"..."); malformed bytes become '?'.
+  static String FromUtf8(std::u8string_view utf8);
+
+  // a + b: the concatenation of a String and a String or other UTF-16 text (u"...",
+  // std::u16string, std::u16string_view); an absent String counts as empty. Always
+  // present. (String + String is declared after the class.)
+  template <detail::OtherUtf16Text Text>
+  friend String operator+(const String& a, const Text& b) {
+    return Concat({a.View(), std::u16string_view(b)});
+  }
+  template <detail::OtherUtf16Text Text>
+  friend String operator+(const Text& a, const String& b) {
+    return Concat({std::u16string_view(a), b.View()});
+  }
+
+  // ----- Ordinal search (StringSearch.cpp) -----
+
+  // Whether the string begins with, ends with or contains `value` (an empty value:
+  // always). Throws ArgumentNullException ("value") for an absent value.
+  bool StartsWith(detail::TextArgument value) const;
+  bool EndsWith(detail::TextArgument value) const;
+  bool Contains(detail::TextArgument value) const;
+  bool StartsWith(char16_t value) const noexcept;
+  bool EndsWith(char16_t value) const noexcept;
+  bool Contains(char16_t value) const noexcept;
+
+  // The index of the first `value` in [startIndex, startIndex + count), or -1; the
+  // shorter forms search to the end, from 0. An empty string value is found at
+  // startIndex. Throws ArgumentOutOfRangeException ("startIndex") unless
+  // 0 <= startIndex <= Length(), ("count") when count < 0 or the range passes the end,
+  // and ArgumentNullException ("value") for an absent string value.
+  int32_t IndexOf(char16_t value) const noexcept;
+  int32_t IndexOf(char16_t value, int32_t startIndex) const;
+  int32_t IndexOf(char16_t value, int32_t startIndex, int32_t count) const;
+  int32_t IndexOf(detail::TextArgument value) const;
+  int32_t IndexOf(detail::TextArgument value, int32_t startIndex) const;
+  int32_t IndexOf(detail::TextArgument value, int32_t startIndex, int32_t count) const;
+
+  // The index of the last `value` that lies wholly in the `count` units ending at
+  // startIndex (searching backwards from startIndex), or -1; the shorter forms search
+  // from the last unit, to the start. An empty string value is found at startIndex.
+  // On the empty string the char forms give -1 whatever the index, and the string
+  // forms give -1 (0 for an empty value) for startIndex -1 or 0. Otherwise throws
+  // ArgumentOutOfRangeException ("startIndex") unless 0 <= startIndex < Length() (a
+  // string value also accepts Length()), ("count") when count < 0 or the range starts
+  // before index 0, and ArgumentNullException ("value") for an absent value.
+  int32_t LastIndexOf(char16_t value) const noexcept;
+  int32_t LastIndexOf(char16_t value, int32_t startIndex) const;
+  int32_t LastIndexOf(char16_t value, int32_t startIndex, int32_t count) const;
+  int32_t LastIndexOf(detail::TextArgument value) const;
+  int32_t LastIndexOf(detail::TextArgument value, int32_t startIndex) const;
+  int32_t LastIndexOf(detail::TextArgument value, int32_t startIndex, int32_t count) const;
+
+  // ----- Editing: new strings made from this one (StringEditing.cpp) -----
+
+  // Without the leading and/or trailing white space (Char::IsWhiteSpace: the space,
+  // line and paragraph separators; tab, CR and LF are not white space), or without the
+  // leading/trailing units found in `trimChars` (an empty set means white space).
+  String Trim() const;
+  String TrimStart() const;
+  String TrimEnd() const;
+  String Trim(std::u16string_view trimChars) const;
+  String TrimStart(std::u16string_view trimChars) const;
+  String TrimEnd(std::u16string_view trimChars) const;
+
+  // The pieces between the separators (a unit, or a whole string; an empty string
+  // separator does not split), sharing this string's storage. The empty string gives
+  // one empty piece unless options drop empty pieces.
+  std::vector<String> Split(char16_t separator,
+                            StringSplitOptions options = StringSplitOptions::None) const;
+  std::vector<String> Split(std::u16string_view separator,
+                            StringSplitOptions options = StringSplitOptions::None) const;
+
+  // The values with `separator` between each two; absent values and an absent
+  // separator count as empty. Always present.
+  static String Join(std::u16string_view separator, std::span<const String> values);
+  static String Join(std::u16string_view separator, std::initializer_list<String> values) {
+    return Join(separator, std::span<const String>(values.begin(), values.size()));
+  }
+
+  // Every oldChar replaced by newChar.
+  String Replace(char16_t oldChar, char16_t newChar) const;
+  // Every non-overlapping oldValue, from the left, replaced by newValue (absent: empty).
+  // Throws ArgumentNullException ("oldValue") when it is absent and ArgumentException
+  // ("oldValue") when it is empty.
+  String Replace(detail::TextArgument oldValue, std::u16string_view newValue) const;
+
+  // Padded to totalWidth units with paddingChar, before (PadLeft) or after (PadRight)
+  // the text; unchanged when it is already that long. Throws
+  // ArgumentOutOfRangeException ("totalWidth") when totalWidth < 0.
+  String PadLeft(int32_t totalWidth, char16_t paddingChar = u' ') const;
+  String PadRight(int32_t totalWidth, char16_t paddingChar = u' ') const;
+
+  // `value` inserted before the unit at startIndex. Throws ArgumentNullException
+  // ("value") for an absent value and ArgumentOutOfRangeException ("startIndex")
+  // unless 0 <= startIndex <= Length().
+  String Insert(int32_t startIndex, detail::TextArgument value) const;
+  // Without the units from startIndex to the end, or without `count` units from
+  // startIndex. Throws ArgumentOutOfRangeException ("startIndex") unless
+  // 0 <= startIndex <= Length(), and ("count") when count < 0 or the range passes the end.
+  String Remove(int32_t startIndex) const;
+  String Remove(int32_t startIndex, int32_t count) const;
+
+  // ===== end of the C++ conveniences =====
+
  private:
   static String Allocate(std::size_t capacity);
 
@@ -119,6 +259,41 @@ class String {
 
 // Writes the text as UTF-8; the absent string writes nothing.
 std::ostream& operator<<(std::ostream& out, const String& s);
+
+namespace detail {
+
+// A text argument of String's ordinal operations that keeps whether the text is
+// absent: a String (absent or not), a zero-terminated pointer (null: absent), or any
+// other UTF-16 text that converts to std::u16string_view (always present).
+class TextArgument {
+ public:
+  TextArgument(const String& text) noexcept  // NOLINT(google-explicit-constructor)
+      : view_(text.View()), absent_(text.IsNull()) {}
+  TextArgument(const char16_t* text) noexcept  // NOLINT(google-explicit-constructor)
+      : view_(text != nullptr ? std::u16string_view(text) : std::u16string_view()),
+        absent_(text == nullptr) {}
+  template <OtherUtf16Text Text>
+    requires(!std::is_convertible_v<const Text&, const char16_t*>)
+  TextArgument(const Text& text) noexcept  // NOLINT(google-explicit-constructor)
+      : view_(text) {}
+
+  std::u16string_view View() const noexcept { return view_; }
+  bool IsNull() const noexcept { return absent_; }
+
+ private:
+  std::u16string_view view_;
+  bool absent_ = false;
+};
+
+}  // namespace detail
+
+// The concatenation of two Strings (absent ones count as empty); always present.
+ORBEL_API String operator+(const String& a, const String& b);
+
+// u"text"_s: a present String of exactly the literal's units (embedded U+0000 kept).
+namespace literals {
+inline String operator""_s(const char16_t* text, std::size_t length) { return String(text, length); }
+}  // namespace literals
 
 }  // namespace orbel::system
 

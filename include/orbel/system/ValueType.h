@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 #include "orbel/system/IComparable.h"
@@ -14,8 +15,12 @@
 #include "orbel/system/Object.h"
 #include "orbel/system/Ref.h"
 #include "orbel/system/String.h"
+#include "orbel/system/detail/OutOfLineValueRules.h"
 
 namespace orbel::system {
+
+template <class T>
+class Nullable;
 
 namespace detail {
 
@@ -60,6 +65,53 @@ extern template struct ValueRules<char16_t>;
 extern template struct ValueRules<String>;
 extern template struct ValueRules<std::string>;
 
+// True for the types that ValueType<T> and Nullable<T> support: those listed above, and
+// the value types whose own headers give them rules (see OutOfLineValueRules.h).
+template <class T>
+inline constexpr bool kBoxable =
+    std::is_same_v<T, int8_t> || std::is_same_v<T, uint8_t> || std::is_same_v<T, int16_t> ||
+    std::is_same_v<T, uint16_t> || std::is_same_v<T, int32_t> || std::is_same_v<T, uint32_t> ||
+    std::is_same_v<T, int64_t> || std::is_same_v<T, uint64_t> || std::is_same_v<T, float> ||
+    std::is_same_v<T, double> || std::is_same_v<T, bool> || std::is_same_v<T, char16_t> ||
+    std::is_same_v<T, String> || std::is_same_v<T, std::string> ||
+    std::is_base_of_v<OutOfLineValueRules<T>, ValueRules<T>>;
+
+#define ORBEL_DETAIL_BOXABLE_TYPES                                                             \
+  "ValueType<T> and Nullable<T> support int8_t, uint8_t, int16_t, uint16_t, int32_t, "         \
+  "uint32_t, int64_t, uint64_t, float, double, bool, char16_t, String, std::string, TimeSpan, " \
+  "DateTime, TimeZoneInfo::TransitionTime, Nullable<TimeSpan> and "                            \
+  "Nullable<TimeZoneInfo::TransitionTime>"
+
+template <class T>
+struct IsNullable : std::false_type {};
+template <class T>
+struct IsNullable<Nullable<T>> : std::true_type {
+  using ValueType = T;
+};
+
+// The library's own name of a supported type, the same on every platform
+// ("system.Int32", "system.Nullable<system.TimeSpan>"; "string" for UTF-8 text).
+template <class T>
+std::string BoxedTypeName() {
+  if constexpr (std::is_same_v<T, int8_t>) return "system.SByte";
+  else if constexpr (std::is_same_v<T, uint8_t>) return "system.Byte";
+  else if constexpr (std::is_same_v<T, int16_t>) return "system.Int16";
+  else if constexpr (std::is_same_v<T, uint16_t>) return "system.UInt16";
+  else if constexpr (std::is_same_v<T, int32_t>) return "system.Int32";
+  else if constexpr (std::is_same_v<T, uint32_t>) return "system.UInt32";
+  else if constexpr (std::is_same_v<T, int64_t>) return "system.Int64";
+  else if constexpr (std::is_same_v<T, uint64_t>) return "system.UInt64";
+  else if constexpr (std::is_same_v<T, float>) return "system.Single";
+  else if constexpr (std::is_same_v<T, double>) return "system.Double";
+  else if constexpr (std::is_same_v<T, bool>) return "system.Boolean";
+  else if constexpr (std::is_same_v<T, char16_t>) return "system.Char";
+  else if constexpr (std::is_same_v<T, String>) return "system.String";
+  else if constexpr (std::is_same_v<T, std::string>) return "string";
+  else if constexpr (IsNullable<T>::value)
+    return "system.Nullable<" + BoxedTypeName<typename IsNullable<T>::ValueType>() + ">";
+  else return QualifiedNameOf(typeid(T));  // a library class: "system.DateTime"
+}
+
 }  // namespace detail
 
 // A box of one value of T, stored unchanged.
@@ -71,17 +123,27 @@ extern template struct ValueRules<std::string>;
 // text for numbers, Booleans and characters, and the type's name for strings
 // ("String", "string"). CompareTo always gives -1, 0 or 1; for a type whose values
 // have no order it throws NotImplementedException. Nothing else throws.
+//
+// Its class name is built from the library's names of T, the same on every platform:
+// "system.ValueType<system.Int32>", "system.ValueType<system.String>".
+// T must be one of the supported types; any other T fails to compile.
 template <class T>
 class ValueType : public OrbelObject,
                   public IEquatable<T>,
                   public IComparable<T>,
                   public IEquatable<Ref<Object>>,
                   public IComparable<Ref<Object>> {
+  static_assert(detail::kBoxable<T>, ORBEL_DETAIL_BOXABLE_TYPES);
   ORBEL_MEMBERWISE_CLONEABLE(ValueType)
   using Rules = detail::ValueRules<T>;
 
  public:
   explicit ValueType(T value) : value_(std::move(value)) {}
+
+  // "system.ValueType<" + the library's name of T + ">".
+  std::string QualifiedClassName() const override {
+    return "system.ValueType<" + detail::BoxedTypeName<T>() + ">";
+  }
 
   const T& Value() const noexcept { return value_; }
 

@@ -32,7 +32,11 @@ std::u16string ZoneKeyPath(const String& id, std::u16string_view subKey = {}) {
   return path;
 }
 
-Ref<system::Exception> Invalid() { return std::make_shared<system::InvalidTimeZoneException>(); }
+// The failure for a malformed record, recording the line that found it (through
+// std::make_shared alone it would record the standard library's construction site).
+Ref<system::Exception> Invalid(system::SourceLocation where = system::SourceLocation::Current()) {
+  return std::make_shared<system::InvalidTimeZoneException>(where);
+}
 
 // The rule of the record for the span, appended unless there is none.
 void AppendRule(TimeZoneInfo::AdjustmentRules& rules, const REG_TZI_FORMAT& record,
@@ -100,7 +104,7 @@ Ref<system::Exception> TryGetTimeZoneByRegistryKey(const String& id, Ref<TimeZon
   zone = nullptr;
   RegistryKey key;
   if (!registry::OpenSubKey(platform::HKEY_LOCAL_MACHINE, ZoneKeyPath(id), key)) {
-    return std::make_shared<system::TimeZoneNotFoundException>();
+    return std::make_shared<system::TimeZoneNotFoundException>(system::SourceLocation::Current());
   }
   REG_TZI_FORMAT record;
   String displayName;

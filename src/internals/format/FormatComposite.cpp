@@ -1,6 +1,8 @@
 #include "internals/format/FormatComposite.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <new>
 #include <string>
 
 #include "internals/checked/Checked.h"
@@ -120,18 +122,23 @@ Ref<system::ICustomFormatter> CustomFormatterOf(const Ref<system::IFormatProvide
 }
 
 // Appends `text` padded with spaces to the magnitude of `alignment`: before the
-// text when the alignment is positive, after it when negative.
+// text when the alignment is positive, after it when negative. A result beyond the
+// string length limit, or memory running out on the way, throws
+// OutOfMemoryException, as everywhere in the library.
 void AppendAligned(std::u16string& out, std::u16string_view text, int32_t alignment) {
   const std::size_t width = alignment < 0
                                 ? static_cast<std::size_t>(-static_cast<int64_t>(alignment))
                                 : static_cast<std::size_t>(alignment);
   const std::size_t padding = text.size() < width ? width - text.size() : 0;
-  // The result must stay within the string length limit.
-  if (out.size() + text.size() + padding > static_cast<std::size_t>(INT32_MAX))
+  const std::size_t limit = std::min(static_cast<std::size_t>(INT32_MAX), out.max_size());
+  if (out.size() + text.size() + padding > limit) throw system::OutOfMemoryException();
+  try {
+    if (alignment > 0) out.append(padding, u' ');
+    out += text;
+    if (alignment < 0) out.append(padding, u' ');
+  } catch (const std::bad_alloc&) {
     throw system::OutOfMemoryException();
-  if (alignment > 0) out.append(padding, u' ');
-  out += text;
-  if (alignment < 0) out.append(padding, u' ');
+  }
 }
 
 }  // namespace

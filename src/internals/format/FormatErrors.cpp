@@ -17,7 +17,8 @@ void ThrowIndexInvalid(int32_t position, int32_t argumentCount) {
   const system::String range =
       resources::GetString(resources::kArgumentOutOfRange, 0, argumentCount - 1);
   ThrowFormatError(resources::kFormatArgIndexInvalid, position,
-                   std::make_shared<system::ArgumentOutOfRangeException>(range));
+                   std::make_shared<system::ArgumentOutOfRangeException>(
+                       range, system::SourceLocation::Current()));
 }
 
 }  // namespace orbel::internals::format

@@ -6,7 +6,7 @@
 namespace orbel::system::globalization {
 
 UnicodeCategory CharUnicodeInfo::GetUnicodeCategory(char16_t ch) {
-  return CharUnicodeInfoTable::CategoryOf(ch);
+  return CharUnicodeInfoTable::CategoryOfUnit(ch);
 }
 
 UnicodeCategory CharUnicodeInfo::GetUnicodeCategory(const String& s, int32_t index) {

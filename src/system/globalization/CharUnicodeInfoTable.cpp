@@ -1,10 +1,15 @@
 #include "system/globalization/CharUnicodeInfoTable.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
+#include <compare>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <vector>
+
+#include "system/globalization/CodePointTrie.h"
 
 namespace orbel::system::globalization {
 namespace {
@@ -25,83 +30,13 @@ constexpr std::uint8_t kBlock[] = {
 
 constexpr std::size_t kLatin1Size = 256;
 constexpr std::uint8_t kCategoryCount = 30;
-
-// The index: every kIndexStride-th entry of a section, and every category range of at
-// least kLongRange code points (most assigned code points lie in such ranges, and a
-// walk for them then ends at its first entry). Buckets of 2^kBucketShift code points
-// narrow the search in the index to the few keys inside one bucket.
-constexpr std::uint32_t kIndexStride = 8;
-constexpr std::uint32_t kLongRange = 32;
-constexpr unsigned kBucketShift = 10;
-
-// Code points take at most three varint bytes (21 bits); the loader checks that.
-inline std::uint32_t ReadVarint(const std::uint8_t*& p) {
-  const std::uint32_t b0 = p[0];
-  if (b0 < 0x80) {
-    p += 1;
-    return b0;
-  }
-  const std::uint32_t b1 = p[1];
-  if (b1 < 0x80) {
-    p += 2;
-    return (b0 & 0x7F) | b1 << 7;
-  }
-  const std::uint32_t b2 = p[2];
-  p += 3;
-  return (b0 & 0x7F) | (b1 & 0x7F) << 7 | b2 << 14;
-}
-
-inline void SkipVarint(const std::uint8_t*& p) {
-  while (*p++ & 0x80u) {
-  }
-}
-
-inline double ReadDouble(const std::uint8_t* p) {
-  std::uint64_t bits = 0;
-  for (int i = 7; i >= 0; --i) bits = bits << 8 | p[i];
-  return std::bit_cast<double>(bits);
-}
+constexpr std::uint8_t kNotAssigned = static_cast<std::uint8_t>(UnicodeCategory::OtherNotAssigned);
+constexpr char32_t kCodePoints = CodePointTrie::kCodePoints;
 
 [[noreturn]] void Malformed(const char* section) {
   std::fprintf(stderr, "orbel: the built-in Unicode table is malformed (%s)\n", section);
   std::abort();
 }
-
-// One decoded section: where its entries are, and the index over them.
-struct Section {
-  const std::uint8_t* entries = nullptr;  // first entry
-  const std::uint8_t* end = nullptr;      // one past the last entry
-  std::uint32_t count = 0;
-  std::uint32_t lastKey = 0;           // code point of the last entry
-  std::vector<std::uint32_t> keys;     // code point of every indexed entry, ascending
-  std::vector<std::uint32_t> offsets;  // where that entry starts, from `entries`
-  std::vector<std::uint16_t> buckets;  // buckets[b]: number of keys below b << kBucketShift,
-                                       // up to the bucket after the last key's
-
-  void BuildBuckets() {
-    if (keys.size() > 0xFFFF) Malformed("index size");
-    const std::size_t bucketCount = keys.empty() ? 1 : (keys.back() >> kBucketShift) + 2;
-    std::uint32_t slot = 0;
-    for (std::uint32_t b = 0; b < bucketCount; ++b) {
-      while (slot < keys.size() && keys[slot] < b << kBucketShift) ++slot;
-      buckets.push_back(static_cast<std::uint16_t>(slot));
-    }
-  }
-
-  // Where a walk for code point c starts: the last indexed entry whose code point is
-  // <= c, or the first entry when there is none. No entry before it can match c.
-  const std::uint8_t* WalkStart(char32_t c) const {
-    const std::size_t b = c >> kBucketShift;
-    // Keys before `low` lie below c's bucket, keys from `high` on above it.
-    const std::size_t low = b < buckets.size() ? buckets[b] : keys.size();
-    const std::size_t high = b + 1 < buckets.size() ? buckets[b + 1] : keys.size();
-    const std::uint32_t* next =
-        std::upper_bound(keys.data() + low, keys.data() + high, std::uint32_t{c});
-    return next == keys.data()
-               ? entries
-               : entries + offsets[static_cast<std::size_t>(next - keys.data() - 1)];
-  }
-};
 
 // Bounds-checked reading, used once while the block is decoded.
 class Loader {
@@ -116,25 +51,37 @@ class Loader {
     return value;
   }
   // A code point: at most three varint bytes and no more than U+10FFFF.
-  std::uint32_t CodePoint(const std::uint8_t*& p) const {
+  char32_t CodePoint(const std::uint8_t*& p) const {
     std::uint32_t value = 0;
     for (unsigned shift = 0;; shift += 7) {
       Need(p, 1);
-      if (shift > 14) Malformed(section_);
+      if (shift > 14) Fail();
       const std::uint8_t byte = *p++;
       value |= std::uint32_t{byte & 0x7Fu} << shift;
       if (!(byte & 0x80u)) break;
     }
-    if (value > 0x10FFFF) Malformed(section_);
+    if (value >= kCodePoints) Fail();
     return value;
   }
   std::uint8_t Byte(const std::uint8_t*& p) const {
     Need(p, 1);
     return *p++;
   }
-  void Skip(const std::uint8_t*& p, std::size_t n) const {
-    Need(p, n);
-    p += n;
+  std::uint8_t Category(const std::uint8_t*& p) const {
+    const std::uint8_t category = Byte(p);
+    if (category >= kCategoryCount) Fail();
+    return category;
+  }
+  double Double(const std::uint8_t*& p) const {
+    Need(p, 8);
+    std::uint64_t bits = 0;
+    for (int i = 7; i >= 0; --i) bits = bits << 8 | p[i];
+    p += 8;
+    return std::bit_cast<double>(bits);
+  }
+  // Keys of a section ascend strictly.
+  void Ascending(std::uint32_t i, char32_t previous, char32_t key) const {
+    if (i > 0 && key <= previous) Fail();
   }
   [[noreturn]] void Fail() const { Malformed(section_); }
 
@@ -145,139 +92,225 @@ class Loader {
   const char* section_;
 };
 
-// How the entries of a section look: `codePoints` varints (the first one the key), then
-// `fixedBytes` plain bytes, of which the first is a category when `category` is set.
-struct Shape {
-  int codePoints;
-  std::size_t fixedBytes;
-  bool category;
+// One encoded section: its entry count and where its first entry starts.
+struct Section {
+  std::uint32_t count = 0;
+  const std::uint8_t* entries = nullptr;
 };
 
-// Reads the section that starts at p, checks it and builds its index; leaves p after it.
-Section LoadSection(const std::uint8_t*& p, const char* name, Shape shape) {
-  const Loader load(name);
-  Section section;
-  section.count = load.U32(p);
-  section.entries = p;
-  std::uint32_t previousKey = 0, previousLast = 0;
-  for (std::uint32_t i = 0; i < section.count; ++i) {
-    const std::uint8_t* entry = p;
-    const std::uint32_t key = load.CodePoint(p);
-    std::uint32_t last = key;
-    for (int v = 1; v < shape.codePoints; ++v) last = load.CodePoint(p);
-    const bool isRange = shape.category && shape.codePoints == 2;
-    // Keys ascend; ranges are well formed and do not overlap.
-    if (i > 0 && key <= (isRange ? previousLast : previousKey)) load.Fail();
-    if (isRange && last < key) load.Fail();
-    if (shape.category && load.Byte(p) >= kCategoryCount) load.Fail();
-    load.Skip(p, shape.fixedBytes - (shape.category ? 1 : 0));
-    previousKey = key;
-    previousLast = last;
-    if (i % kIndexStride == 0 || (isRange && last - key + 1 >= kLongRange)) {
-      section.keys.push_back(key);
-      section.offsets.push_back(static_cast<std::uint32_t>(entry - section.entries));
-    }
-  }
-  section.end = p;
-  section.lastKey = previousKey;
-  section.BuildBuckets();
-  return section;
-}
+// The case mappings of one code point, as differences from it.
+struct CaseDeltas {
+  std::int32_t lower = 0, upper = 0, title = 0;
+  auto operator<=>(const CaseDeltas&) const = default;
+};
 
+// Gives each distinct value a one-byte number, 0 for `none`.
+template <class Value>
+class ValueNumbers {
+ public:
+  explicit ValueNumbers(Value none) { values_.push_back(none); }
+  std::uint8_t NumberOf(const Value& value, const char* section) {
+    for (std::size_t i = 0; i < values_.size(); ++i) {
+      if (values_[i] == value) return static_cast<std::uint8_t>(i);
+    }
+    if (values_.size() > 0xFF) Malformed(section);
+    values_.push_back(value);
+    return static_cast<std::uint8_t>(values_.size() - 1);
+  }
+  std::vector<Value>& Values() { return values_; }
+
+ private:
+  std::vector<Value> values_;
+};
+
+// The decoded table. The eight sections stay the format: decoding checks each one and
+// records where it starts; lookups then read three tries built from them (a value per
+// code point, in deduplicated blocks) instead of walking the sections. The tries give
+// exactly what walks of the sections give, the ASCII shortcuts included.
 struct DecodedTable {
   Section ranges, singles, numeric, digits, lower, upper, title;
+  CodePointTrie categories;      // UnicodeCategory of each code point
+  CodePointTrie numericNumbers;  // index into numericValues
+  CodePointTrie caseNumbers;     // index into caseDeltas
+  std::vector<double> numericValues;    // [0] is -1.0: no numeric value
+  std::vector<CaseDeltas> caseDeltas;   // [0] maps to itself
 
   DecodedTable() {
+    std::vector<std::uint8_t> values(kCodePoints);
+    LoadCategories(values);
+    LoadNumericValues(values);
+    LoadCaseMappings(values);
+  }
+
+  std::size_t SizeInBytes() const {
+    return categories.SizeInBytes() + numericNumbers.SizeInBytes() + caseNumbers.SizeInBytes() +
+           numericValues.size() * sizeof(double) + caseDeltas.size() * sizeof(CaseDeltas);
+  }
+
+ private:
+  const std::uint8_t* p_ = kBlock + kLatin1Size;
+
+  static void BuildTrie(CodePointTrie& trie, std::span<const std::uint8_t> values,
+                        std::uint8_t outside, const char* section) {
+    if (!trie.Build(values, outside)) Malformed(section);
+  }
+
+  // Sections 1 to 3. A single inside a range is shadowed by the range, as a lookup
+  // that tries the ranges first would find; Latin-1 shadows both.
+  void LoadCategories(std::vector<std::uint8_t>& category) {
+    std::fill(category.begin(), category.end(), kNotAssigned);
+    struct Range {
+      char32_t first, last;
+      std::uint8_t category;
+    };
+    std::vector<Range> runs;
+    ranges = LoadSection("category ranges", [&](const Loader& load, char32_t first) {
+      const char32_t last = load.CodePoint(p_);
+      // Ranges are well formed and do not overlap.
+      if (last < first || (!runs.empty() && first <= runs.back().last)) load.Fail();
+      runs.push_back({first, last, load.Category(p_)});
+    });
+    singles = LoadSection("single categories", [&](const Loader& load, char32_t c) {
+      category[c] = load.Category(p_);
+    });
+    for (const Range& run : runs) {
+      std::fill(category.begin() + run.first, category.begin() + run.last + 1, run.category);
+    }
+    // U+0000..U+00FF come from section 1 alone.
     for (std::size_t c = 0; c < kLatin1Size; ++c) {
       if (kBlock[c] >= kCategoryCount) Malformed("Latin-1 categories");
+      category[c] = kBlock[c];
     }
-    const std::uint8_t* p = kBlock + kLatin1Size;
-    ranges = LoadSection(p, "category ranges", {2, 1, true});
-    singles = LoadSection(p, "single categories", {1, 1, true});
-    numeric = LoadSection(p, "numeric values", {1, 8, false});
-    digits = LoadSection(p, "digit values", {1, 2, false});
-    lower = LoadSection(p, "lowercase mappings", {2, 0, false});
-    upper = LoadSection(p, "uppercase mappings", {2, 0, false});
-    title = LoadSection(p, "titlecase mappings", {3, 0, false});
-    if (p != std::end(kBlock)) Malformed("trailing bytes");
+    BuildTrie(categories, category, kNotAssigned, "category ranges");
+  }
+
+  // Sections 4 and 5; '0' to '9' give their digit whatever the table says.
+  void LoadNumericValues(std::vector<std::uint8_t>& number) {
+    std::fill(number.begin(), number.end(), 0);
+    ValueNumbers<double> distinct(-1.0);
+    numeric = LoadSection("numeric values", [&](const Loader& load, char32_t c) {
+      number[c] = distinct.NumberOf(load.Double(p_), "numeric values");
+    });
+    for (char32_t c = U'0'; c <= U'9'; ++c) {
+      number[c] = distinct.NumberOf(static_cast<double>(c - U'0'), "numeric values");
+    }
+    // Checked and skipped: no lookup reads the digit values.
+    digits = LoadSection("digit values", [&](const Loader& load, char32_t) {
+      load.Byte(p_);
+      load.Byte(p_);
+    });
+    numericValues = std::move(distinct.Values());
+    BuildTrie(numericNumbers, number, 0, "numeric values");
+  }
+
+  // Reads a section whose entries start with a code point, in ascending order;
+  // `entry(load, c)` reads the rest of the entry of c.
+  template <class Entry>
+  Section LoadSection(const char* name, Entry entry) {
+    const Loader load(name);
+    const Section section{load.U32(p_), p_};
+    char32_t previous = 0;
+    for (std::uint32_t i = 0; i < section.count; ++i) {
+      const char32_t c = load.CodePoint(p_);
+      load.Ascending(i, previous, c);
+      entry(load, c);
+      previous = c;
+    }
+    return section;
+  }
+
+  // Reads a mapping section of (code point, `targets` code points) entries.
+  template <class Store>
+  Section LoadMappings(const char* name, int targets, Store store) {
+    return LoadSection(name, [&](const Loader& load, char32_t c) {
+      char32_t mapped[2] = {};
+      for (int t = 0; t < targets; ++t) mapped[t] = load.CodePoint(p_);
+      store(c, mapped[0], mapped[1]);
+    });
+  }
+
+  // Sections 6 to 8. Uppercase and titlecase come from section 7, else from section 8;
+  // ASCII letters map by the fixed rule.
+  void LoadCaseMappings(std::vector<std::uint8_t>& number) {
+    std::map<char32_t, CaseDeltas> mapped;
+    auto delta = [](char32_t from, char32_t to) {
+      return static_cast<std::int32_t>(to) - static_cast<std::int32_t>(from);
+    };
+    lower = LoadMappings("lowercase mappings", 1, [&](char32_t c, char32_t to, char32_t) {
+      mapped[c].lower = delta(c, to);
+    });
+    std::map<char32_t, bool> inUpper;
+    upper = LoadMappings("uppercase mappings", 1, [&](char32_t c, char32_t to, char32_t) {
+      mapped[c].upper = mapped[c].title = delta(c, to);
+      inUpper[c] = true;
+    });
+    title = LoadMappings("titlecase mappings", 2, [&](char32_t c, char32_t up, char32_t to) {
+      if (inUpper.contains(c)) return;
+      mapped[c].upper = delta(c, up);
+      mapped[c].title = delta(c, to);
+    });
+    if (p_ != std::end(kBlock)) Malformed("trailing bytes");
+    for (char32_t c = U'A'; c <= U'Z'; ++c) mapped[c] = {32, 0, 0};
+    for (char32_t c = U'a'; c <= U'z'; ++c) mapped[c] = {0, -32, -32};
+
+    std::fill(number.begin(), number.end(), 0);
+    ValueNumbers<CaseDeltas> distinct(CaseDeltas{});
+    for (const auto& [c, deltas] : mapped) number[c] = distinct.NumberOf(deltas, "case mappings");
+    caseDeltas = std::move(distinct.Values());
+    BuildTrie(caseNumbers, number, 0, "case mappings");
   }
 };
 
-// Decoded on first use; thread-safe and read-only afterwards.
-const DecodedTable& Table() {
+// Decoded on first use; thread-safe and read-only afterwards. The decoding stays out
+// of line so that the lookups remain small leaf functions.
+std::atomic<const DecodedTable*> decoded{nullptr};
+
+[[gnu::noinline, gnu::cold]] const DecodedTable& Decode() {
   static const DecodedTable table;
+  decoded.store(&table, std::memory_order_release);
   return table;
 }
 
-// Looks c up in a mapping section whose entries are (code point, `targets` varints);
-// returns where the entry's first target starts, or nullptr when c has no entry.
-const std::uint8_t* FindMapping(const Section& section, char32_t c, int targets) {
-  if (c > section.lastKey) return nullptr;
-  for (const std::uint8_t* p = section.WalkStart(c); p < section.end;) {
-    const std::uint32_t key = ReadVarint(p);
-    if (key == c) return p;
-    if (key > c) break;
-    for (int t = 0; t < targets; ++t) SkipVarint(p);
-  }
-  return nullptr;
+inline const DecodedTable& Table() {
+  const DecodedTable* table = decoded.load(std::memory_order_acquire);
+  return table != nullptr ? *table : Decode();
+}
+
+char32_t Mapped(char32_t c, std::int32_t delta) {
+  return static_cast<char32_t>(static_cast<std::int32_t>(c) + delta);
 }
 
 }  // namespace
 
 UnicodeCategory CharUnicodeInfoTable::CategoryOf(char32_t c) {
-  if (c < kLatin1Size) return static_cast<UnicodeCategory>(kBlock[c]);
-  const DecodedTable& table = Table();
-  for (const std::uint8_t* p = table.ranges.WalkStart(c); p < table.ranges.end; ++p) {
-    if (c < ReadVarint(p)) break;                                     // first
-    if (c <= ReadVarint(p)) return static_cast<UnicodeCategory>(*p);  // last
-  }
-  if (c > table.singles.lastKey) return UnicodeCategory::OtherNotAssigned;
-  for (const std::uint8_t* p = table.singles.WalkStart(c); p < table.singles.end; ++p) {
-    const std::uint32_t key = ReadVarint(p);
-    if (key == c) return static_cast<UnicodeCategory>(*p);
-    if (key > c) break;
-  }
-  return UnicodeCategory::OtherNotAssigned;
+  return static_cast<UnicodeCategory>(Table().categories(c));
+}
+
+UnicodeCategory CharUnicodeInfoTable::CategoryOfUnit(char16_t c) {
+  return static_cast<UnicodeCategory>(Table().categories.Bmp(c));
 }
 
 double CharUnicodeInfoTable::NumericValueOf(char32_t c) {
-  if (c >= U'0' && c <= U'9') return static_cast<double>(c - U'0');
-  const Section& numeric = Table().numeric;
-  if (c > numeric.lastKey) return -1.0;
-  for (const std::uint8_t* p = numeric.WalkStart(c); p < numeric.end; p += 8) {
-    const std::uint32_t key = ReadVarint(p);
-    if (key == c) return ReadDouble(p);
-    if (key > c) break;
-  }
-  return -1.0;
+  const DecodedTable& table = Table();
+  return table.numericValues[table.numericNumbers(c)];
 }
 
 char32_t CharUnicodeInfoTable::LowerOf(char32_t c) {
-  if (c >= U'a' && c <= U'z') return c;
-  if (c >= U'A' && c <= U'Z') return c + 32;
-  const std::uint8_t* p = FindMapping(Table().lower, c, 1);
-  return p == nullptr ? c : ReadVarint(p);
+  const DecodedTable& table = Table();
+  return Mapped(c, table.caseDeltas[table.caseNumbers(c)].lower);
 }
 
 char32_t CharUnicodeInfoTable::UpperOf(char32_t c) {
-  if (c >= U'A' && c <= U'Z') return c;
-  if (c >= U'a' && c <= U'z') return c - 32;
   const DecodedTable& table = Table();
-  const std::uint8_t* p = FindMapping(table.upper, c, 1);
-  if (p == nullptr) p = FindMapping(table.title, c, 2);
-  return p == nullptr ? c : ReadVarint(p);
+  return Mapped(c, table.caseDeltas[table.caseNumbers(c)].upper);
 }
 
 char32_t CharUnicodeInfoTable::TitleOf(char32_t c) {
-  if (c >= U'A' && c <= U'Z') return c;
-  if (c >= U'a' && c <= U'z') return c - 32;
   const DecodedTable& table = Table();
-  if (const std::uint8_t* p = FindMapping(table.upper, c, 1)) return ReadVarint(p);
-  const std::uint8_t* p = FindMapping(table.title, c, 2);
-  if (p == nullptr) return c;
-  SkipVarint(p);  // the uppercase mapping
-  return ReadVarint(p);
+  return Mapped(c, table.caseDeltas[table.caseNumbers(c)].title);
 }
+
+std::size_t CharUnicodeInfoTable::LookupSizeInBytes() { return Table().SizeInBytes(); }
 
 std::span<const std::uint8_t> CharUnicodeInfoTable::EncodedBlock() { return kBlock; }
 

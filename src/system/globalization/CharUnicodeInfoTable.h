@@ -1,13 +1,15 @@
 // Lookups in the library's compact Unicode 7.0 character table (UnicodeTable.inc).
 //
-// The table is decoded on first use: the loader checks each section, finds where it
-// starts and builds a small index over it (the code point and position of a few of its
-// entries). A lookup starts its sequential walk at the nearest indexed entry at or below
-// the code point; the entries themselves stay in their compact encoded form.
-// Everything is read-only once decoded, so lookups need no lock. A malformed block (a
-// build fault, never input) stops the program with a message on standard error.
+// The block of eight sections is the format. It is decoded on first use: the loader
+// checks each section, notes where it starts, and builds from the sections three
+// two-stage lookups (category, numeric value, case mappings: one small number per code
+// point in deduplicated blocks, see CodePointTrie.h), which then answer every lookup
+// exactly as walks of the sections would. Everything is read-only once decoded, so
+// lookups need no lock. A malformed block (a build fault, never input) stops the
+// program with a message on standard error.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -33,6 +35,8 @@ class CharUnicodeInfoTable {
   // General category; OtherNotAssigned for code points the table does not list
   // (including everything above U+10FFFF).
   static UnicodeCategory CategoryOf(char32_t c);
+  // CategoryOf for a UTF-16 code unit (a surrogate unit gives Surrogate).
+  static UnicodeCategory CategoryOfUnit(char16_t c);
   // Numeric value, or -1.0 when the code point has none.
   static double NumericValueOf(char32_t c);
   // Simple case mappings; a code point without a mapping maps to itself.
@@ -43,6 +47,8 @@ class CharUnicodeInfoTable {
   // The encoded block and its section counts (for tests and diagnostics).
   static std::span<const std::uint8_t> EncodedBlock();
   static SectionCounts Counts();
+  // Bytes taken by the decoded lookups (the tries and their value tables).
+  static std::size_t LookupSizeInBytes();
 };
 
 }  // namespace orbel::system::globalization

@@ -136,7 +136,7 @@ StringBuilder& StringBuilder::Remove(int32_t startIndex, int32_t length) {
 
 StringBuilder& StringBuilder::Replace(const String& oldValue, const String& newValue) {
   if (oldValue.IsNull()) system::detail::ThrowArgumentNull(u"oldValue");
-  if (oldValue.empty()) throw ArgumentException(String(), u"oldValue");
+  if (oldValue.empty()) system::detail::ThrowArgument(u"oldValue");
   const std::u16string_view text(Data(), static_cast<std::size_t>(length_));
   std::u16string result;
   std::size_t from = 0;

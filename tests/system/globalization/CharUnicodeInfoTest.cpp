@@ -104,14 +104,14 @@ char32_t MappedOr(const Map& map, char32_t c) {
 
 TEST(CharUnicodeInfoTableTest, SectionCountsAndSize) {
   const Table::SectionCounts counts = Table::Counts();
-  EXPECT_EQ(counts.ranges, 944u);
-  EXPECT_EQ(counts.singles, 1584u);
+  EXPECT_EQ(counts.ranges, 1184u);
+  EXPECT_EQ(counts.singles, 1655u);
   EXPECT_EQ(counts.numeric, 1354u);
   EXPECT_EQ(counts.digits, 540u);
   EXPECT_EQ(counts.lower, 1092u);
   EXPECT_EQ(counts.upper, 1092u);
-  EXPECT_EQ(counts.title, 8u);
-  EXPECT_EQ(Table::EncodedBlock().size(), 36997u);
+  EXPECT_EQ(counts.title, 12u);
+  EXPECT_EQ(Table::EncodedBlock().size(), 38722u);
 
   const Reference& reference = Decoded();
   EXPECT_EQ(reference.size, Table::EncodedBlock().size());
@@ -119,9 +119,9 @@ TEST(CharUnicodeInfoTableTest, SectionCountsAndSize) {
   EXPECT_EQ(reference.counts.singles, counts.singles);
 }
 
-// Every code point (and a few beyond U+10FFFF) through the indexed lookups, against the
+// Every code point (and a few beyond U+10FFFF) through the decoded lookups, against the
 // plain decoding of the same block.
-TEST(CharUnicodeInfoTableTest, IndexedLookupsAgreeWithPlainDecodingEverywhere) {
+TEST(CharUnicodeInfoTableTest, LookupsAgreeWithPlainDecodingEverywhere) {
   const Reference& reference = Decoded();
   int failures = 0;
   for (char32_t c = 0; c < kCodePoints + 16 && failures < 10; ++c) {
@@ -173,7 +173,18 @@ TEST(CharUnicodeInfoTableTest, Categories) {
       {0x2460, UnicodeCategory::OtherNumber},
       {0x4E00, UnicodeCategory::OtherLetter},
       {0x9FCC, UnicodeCategory::OtherLetter},
-      {0x9FCD, UnicodeCategory::OtherLetter},  // unassigned, folded between ideographs and Yi
+      {0x9FCD, UnicodeCategory::OtherNotAssigned},  // between the ideographs and Yi
+      {0x038B, UnicodeCategory::OtherNotAssigned},  // holes among the Greek capitals
+      {0x038D, UnicodeCategory::OtherNotAssigned},
+      {0x03A2, UnicodeCategory::OtherNotAssigned},
+      {0x1A8A, UnicodeCategory::OtherNotAssigned},  // after the Tai Tham digits
+      {0x1A8F, UnicodeCategory::OtherNotAssigned},
+      {0x1342F, UnicodeCategory::OtherNotAssigned},  // after the hieroglyphs
+      {0x167FF, UnicodeCategory::OtherNotAssigned},
+      {0x2B81E, UnicodeCategory::OtherNotAssigned},  // after CJK extension D
+      {0x2F7FF, UnicodeCategory::OtherNotAssigned},
+      {0xFFFFE, UnicodeCategory::OtherNotAssigned},  // noncharacters after private use
+      {0xFFFFF, UnicodeCategory::OtherNotAssigned},
       {0xAC00, UnicodeCategory::OtherLetter},
       {0xD800, UnicodeCategory::Surrogate},
       {0xDFFF, UnicodeCategory::Surrogate},
@@ -229,8 +240,11 @@ TEST(CharUnicodeInfoTableTest, CaseMappings) {
       {0x0130, 0x0069, 0x0130, 0x0130},
       {0x0131, 0x0131, 0x0049, 0x0049},
       {0x0218, 0x0219, 0x0218, 0x0218},
-      {0x01C4, 0x01C6, 0x01C4, 0x01C4},  // a titlecase mapping alone is not kept
+      {0x01C4, 0x01C6, 0x01C4, 0x01C5},  // digraphs: titlecase differs from uppercase
       {0x01C5, 0x01C6, 0x01C4, 0x01C5},
+      {0x01C7, 0x01C9, 0x01C7, 0x01C8},
+      {0x01CA, 0x01CC, 0x01CA, 0x01CB},
+      {0x01F1, 0x01F3, 0x01F1, 0x01F2},
       {0x01C6, 0x01C6, 0x01C4, 0x01C5},
       {0x01F3, 0x01F3, 0x01F1, 0x01F2},
       {0x03C2, 0x03C2, 0x03A3, 0x03A3},

@@ -82,7 +82,10 @@ TEST(StringBuilderTest, EditsText) {
   EXPECT_EQ(b.ToString(), String(std::u16string_view(u"Ab\0\0", 4)));
   b.AppendFormat(u"[{0,3}]", 7);
   EXPECT_EQ(b.ToString(4, 5), String(u"[  7]"));
-  EXPECT_THROW(b.Replace(u"", u"x"), ArgumentException);
+  // The default ArgumentException text, then the parameter line.
+  orbel::testing::ExpectArgumentError<ArgumentException>(
+      [&] { b.Replace(u"", u"x"); }, u"oldValue",
+      u"Value does not fall within the expected range.\r\nParameter name: 'oldValue'.");
   EXPECT_THROW(b.Replace(String(), u"x"), ArgumentNullException);
   ExpectOutOfRange([&] { b.Chars(b.Length()); }, u"index");
   ExpectOutOfRange([&] { b.Insert(b.Length() + 1, u"x"); }, u"index");

@@ -9,7 +9,10 @@
 namespace orbel::system::text {
 
 // Equality and hash go by the code page alone; the names are descriptive only.
+// MemberwiseClone copies all three fields.
 class EncodingInfo : public OrbelObject {
+  ORBEL_MEMBERWISE_CLONEABLE(EncodingInfo)
+
  public:
   explicit EncodingInfo(int32_t codePage, String name = String(u""), String displayName = String(u""))
       : codePage_(codePage), name_(std::move(name)), displayName_(std::move(displayName)) {}

@@ -11,14 +11,16 @@ namespace orbel::system::runtime::interopservices {
 
 namespace {
 
+// Exceptions made here record GetExceptionForHR as their place of construction
+// (through std::make_shared alone they would record the standard library's).
 template <class E>
-Ref<Exception> Make() {
-  return std::make_shared<E>();
+Ref<Exception> Make(SourceLocation where) {
+  return std::make_shared<E>(where);
 }
 
 struct HResultClass {
   uint32_t hr;
-  Ref<Exception> (*make)();
+  Ref<Exception> (*make)(SourceLocation where);
 };
 
 constexpr HResultClass kClasses[] = {
@@ -48,10 +50,11 @@ constexpr HResultClass kClasses[] = {
 
 Ref<Exception> GetExceptionForHR(int32_t hr) {
   if (hr >= 0) return nullptr;
+  const SourceLocation here = SourceLocation::Current();
   for (const auto& entry : kClasses) {
-    if (entry.hr == static_cast<uint32_t>(hr)) return entry.make();
+    if (entry.hr == static_cast<uint32_t>(hr)) return entry.make(here);
   }
-  return std::make_shared<COMException>(hr);
+  return std::make_shared<COMException>(hr, here);
 }
 
 }  // namespace orbel::system::runtime::interopservices

@@ -73,7 +73,8 @@ run_preset() {
 }
 
 # Compares the platform layer's answers natively with the Windows build's answers
-# under Wine; fails below 90% identical answers. Needs both builds.
+# under Wine; fails when a section agrees less than its gate in
+# tools/conformance/gates.txt. Needs both builds.
 run_conformance() {
   local native=build/native/tools/conformance/orbel-conformance
   local windows=build/windows/tools/conformance/orbel-conformance.exe
@@ -90,12 +91,14 @@ run_conformance() {
   stop_wine
   if [[ $ran -ne 0 ]]; then result="the Windows program failed"; return 1; fi
   if python3 tools/conformance/compare.py "$out/native.txt" "$out/wine.txt" \
-      --deviations tools/conformance/wine-deviations.txt --report "$out/report.txt" --minimum 0.90; then
+      --deviations tools/conformance/wine-deviations.txt \
+      --data-differences tools/conformance/data-differences.txt \
+      --gates tools/conformance/gates.txt --report "$out/report.txt"; then
     passed_total=$((passed_total + 1))
     result="report in $out/report.txt"
     return 0
   fi
-  result="below 90% identical answers, report in $out/report.txt"
+  result="a section below its gate, report in $out/report.txt"
   return 1
 }
 

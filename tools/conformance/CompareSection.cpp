@@ -1,11 +1,12 @@
-// Conformance questions of the collation functions: orders of a word list under
-// several locales and flag sets (by comparison and by sort key), single comparisons,
-// searches, case mappings, sort-data versions and failures.
+// Conformance questions of the collation functions: the comparison of every pair of
+// a word list under several locales and flag sets, whether sort keys order the words
+// as the comparison does, single comparisons, searches, case mappings, sort-data
+// versions and failures.
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <string>
-#include <utility>
+#include <iterator>
 #include <vector>
 
 #include "Sections.h"
@@ -17,34 +18,21 @@ namespace {
 
 using namespace orbel::platform;
 
-std::string Hex(DWORD value) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "0x%X", static_cast<unsigned>(value));
-  return buffer;
-}
-
-std::string Q(std::initializer_list<std::string> parts) {
-  std::string out;
-  for (const std::string& part : parts) {
-    if (!out.empty()) out += ' ';
-    out += part;
-  }
-  return out;
-}
-
 std::string Text(const char16_t* text) { return text == nullptr ? "(null)" : Escape(text); }
 
 std::string Locale(const char16_t* name) { return name[0] == u'\0' ? "INV" : Escape(name); }
 
-constexpr const char16_t* kSortLocales[] = {u"en-US", u"de-DE", u"de-DE_phoneb", u"sv-SE",
-                                            u"da-DK", u"es-ES", u"es-ES_tradnl", u"cs-CZ",
-                                            u"pl-PL", u"tr-TR", u"fr-FR", u"ja-JP", u""};
+constexpr const char16_t* kSortLocales[] = {
+    u"en-US", u"de-DE", u"de-DE_phoneb", u"sv-SE", u"da-DK", u"es-ES", u"es-ES_tradnl",
+    u"cs-CZ", u"pl-PL", u"tr-TR", u"fr-FR", u"ja-JP", u"ca-ES-valencia", u""};
 
 struct NamedFlags {
   DWORD flags;
   const char* name;
 };
 
+// The flag sets CompareOptions map to, alone and combined as callers combine them.
+// Each is asked with NORM_LINGUISTIC_CASING, which the library always adds.
 constexpr NamedFlags kFlagSets[] = {
     {0, "0"},
     {NORM_IGNORECASE, "IGNORECASE"},
@@ -53,40 +41,48 @@ constexpr NamedFlags kFlagSets[] = {
     {NORM_IGNOREWIDTH, "IGNOREWIDTH"},
     {NORM_IGNOREKANATYPE, "IGNOREKANATYPE"},
     {SORT_STRINGSORT, "STRINGSORT"},
-    {SORT_DIGITSASNUMBERS, "DIGITSASNUMBERS"},
-    {NORM_IGNORECASE | NORM_LINGUISTIC_CASING, "IGNORECASE|LINGUISTIC_CASING"},
+    {NORM_IGNORECASE | NORM_IGNORENONSPACE, "IGNORECASE|IGNORENONSPACE"},
+    {NORM_IGNORECASE | NORM_IGNOREKANATYPE | NORM_IGNOREWIDTH,
+     "IGNORECASE|IGNOREKANATYPE|IGNOREWIDTH"},
+    {NORM_IGNORECASE | NORM_IGNORESYMBOLS, "IGNORECASE|IGNORESYMBOLS"},
+    {NORM_IGNORECASE | SORT_STRINGSORT, "IGNORECASE|STRINGSORT"},
+    {NORM_IGNORECASE | NORM_IGNORENONSPACE | NORM_IGNORESYMBOLS | NORM_IGNOREKANATYPE |
+         NORM_IGNOREWIDTH,
+     "IGNORECASE|IGNORENONSPACE|IGNORESYMBOLS|IGNOREKANATYPE|IGNOREWIDTH"},
 };
 
+// Words that show the orders and the flags: case, diacritics (precomposed and
+// combining), expansions and contractions of the sort locales, symbols with hyphens
+// and apostrophes (word sort and string sort), digits, width and kana type.
 constexpr const char16_t* kWords[] = {
-    u"a",      u"A",     u"\u00E1", u"\u00E4", u"ae",     u"b",      u"B",      u"ch",
-    u"cz",     u"h",     u"co-op",  u"coop",   u"Coop",   u"cob",    u"can't",  u"cant",
-    u"i",      u"I",     u"\u0131", u"\u0130", u"\u00DF", u"ss",     u"a10",    u"a9",
-    u"a b",    u"ab",    u"a-b",    u"a!b",    u"\u00F8", u"o",      u"oe",     u"\u0142",
-    u"l",      u"\u00E9", u"e\u0301", u"\u00F1", u"n",    u"z",      u"1",      u"!",
-    u"$",      u"\u3042", u"\u30A2", u"\uFF71", u"\uFF41", u"\U0001F600",
+    u"a",       u"A",       u"\u00E1",  u"\u00E4",  u"ae",      u"b",       u"B",
+    u"ch",      u"cz",      u"h",       u"co-op",   u"coop",    u"Coop",    u"cob",
+    u"can't",   u"cant",    u"i",       u"I",       u"\u0131",  u"\u0130",  u"\u00DF",
+    u"ss",      u"stra\u00DFe", u"strasse", u"Strasse", u"a10", u"a9",      u"a b",
+    u"ab",      u"a-b",     u"a'b",     u"a!b",     u"a\u2010b", u"-ab",    u"ab-",
+    u"\u00F8",  u"o",       u"oe",      u"\u00F6",  u"\u0142",  u"l",       u"ll",
+    u"\u00E9",  u"e\u0301", u"e",       u"\u00F1",  u"n",       u"z",       u"1",
+    u"!",       u"$",       u"-",       u"'",       u"\u00E5",  u"aa",      u"\u010D",
+    u"c",       u"\u3042",  u"\u30A2",  u"\uFF71",  u"\u304B",  u"\u30AB",  u"\u304C",
+    u"\u30AC",  u"\uFF76\uFF9E", u"\u30AB\u30FC", u"\uFF41", u"\uFF21", u"\uFF11", u"\U0001F600",
 };
 
-// The words in the order CompareStringEx gives them, "<" or "=" between neighbours.
-// Insertion sort, which needs nothing of the order beyond the answers themselves.
-std::string SortedByComparison(const char16_t* locale, DWORD flags) {
-  std::vector<const char16_t*> words(std::begin(kWords), std::end(kWords));
-  for (size_t i = 1; i < words.size(); ++i) {
-    for (size_t j = i; j > 0; --j) {
-      const int r = CompareStringEx(locale, flags, words[j - 1], -1, words[j], -1, nullptr,
-                                    nullptr, 0);
-      if (r == 0) return ErrorResult();
-      if (r != CSTR_GREATER_THAN) break;
-      std::swap(words[j - 1], words[j]);
+// One question per unordered pair of words: CompareStringEx of the pair in list order.
+void Pairs(Writer& out) {
+  for (const char16_t* locale : kSortLocales) {
+    for (const NamedFlags& f : kFlagSets) {
+      const DWORD flags = f.flags | NORM_LINGUISTIC_CASING;
+      for (size_t i = 0; i < std::size(kWords); ++i) {
+        for (size_t j = i + 1; j < std::size(kWords); ++j) {
+          const int r = CompareStringEx(locale, flags, kWords[i], -1, kWords[j], -1, nullptr,
+                                        nullptr, 0);
+          out.Answer(Q({"CompareStringEx pair", Locale(locale), f.name, Text(kWords[i]),
+                        Text(kWords[j])}),
+                     r != 0 ? std::to_string(r) : ErrorResult());
+        }
+      }
     }
   }
-  std::string out = Text(words[0]);
-  for (size_t i = 1; i < words.size(); ++i) {
-    const int r = CompareStringEx(locale, flags, words[i - 1], -1, words[i], -1, nullptr,
-                                  nullptr, 0);
-    out += r == CSTR_EQUAL ? " = " : (r == CSTR_LESS_THAN ? " < " : " ? ");
-    out += Text(words[i]);
-  }
-  return out;
 }
 
 std::vector<BYTE> Key(const char16_t* locale, DWORD flags, const char16_t* text) {
@@ -131,13 +127,11 @@ std::string KeysAgree(const char16_t* locale, DWORD flags) {
   return disagreements == 0 ? "agree" : std::to_string(disagreements) + " disagreements";
 }
 
-void Orders(Writer& out) {
+void KeyAgreement(Writer& out) {
   for (const char16_t* locale : kSortLocales) {
     for (const NamedFlags& f : kFlagSets) {
-      out.Answer(Q({"CompareStringEx order", Locale(locale), f.name}),
-                 SortedByComparison(locale, f.flags));
       out.Answer(Q({"LCMapStringEx SORTKEY agrees", Locale(locale), f.name}),
-                 KeysAgree(locale, f.flags));
+                 KeysAgree(locale, f.flags | NORM_LINGUISTIC_CASING));
     }
   }
 }
@@ -302,7 +296,7 @@ void Versions(Writer& out) {
 }
 
 void CollationSection(Writer& out) {
-  Orders(out);
+  KeyAgreement(out);
   Comparisons(out);
   Searches(out);
   CaseMappings(out);
@@ -312,5 +306,6 @@ void CollationSection(Writer& out) {
 }  // namespace
 
 ORBEL_CONFORMANCE_SECTION("collation", CollationSection);
+ORBEL_CONFORMANCE_SECTION("collation-pairs", Pairs);
 
 }  // namespace orbel::conformance

@@ -23,6 +23,7 @@ constexpr const char16_t* kLocales[] = {
     u"sr-Latn-RS", u"sr-Cyrl-RS", u"",      u"en",    u"de",      u"zh-Hans", u"zh-Hant",
     u"sr-Latn",    u"pt-PT",      u"en-AU", u"en-IN", u"ro-RO",   u"sk-SK",   u"bg-BG",
     u"hr-HR",      u"lt-LT",      u"et-EE", u"ca-ES", u"es-ES_tradnl", u"de-DE_phoneb",
+    u"ca-ES-valencia",
 };
 
 struct NamedType {
@@ -99,21 +100,6 @@ std::string Counted(int n) {
 }
 
 std::string Narrow(std::u16string_view s) { return s.empty() ? "INV" : Escape(s); }
-
-std::string Hex(DWORD value) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "0x%X", static_cast<unsigned>(value));
-  return buffer;
-}
-
-std::string Q(std::initializer_list<std::string> parts) {
-  std::string q;
-  for (const std::string& part : parts) {
-    if (!q.empty()) q += ' ';
-    q += part;
-  }
-  return q;
-}
 
 // Collected enumeration results, one list per thread of enumeration.
 thread_local std::string collected;

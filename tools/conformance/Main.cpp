@@ -48,6 +48,21 @@ std::string ErrorResult() {
   return result;
 }
 
+std::string Hex(platform::DWORD value) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "0x%X", static_cast<unsigned>(value));
+  return buffer;
+}
+
+std::string Q(std::initializer_list<std::string> parts) {
+  std::string question;
+  for (const std::string& part : parts) {
+    if (!question.empty()) question += ' ';
+    question += part;
+  }
+  return question;
+}
+
 std::string CountResult(int count, const char16_t* buffer) {
   if (count <= 0) return ErrorResult();
   return Escape(std::u16string_view(buffer, static_cast<size_t>(count - 1)));

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,12 @@ std::string CountResult(int count, const char16_t* buffer);
 
 // The answer of a failing call: "!error <last error>".
 std::string ErrorResult();
+
+// A number as "0x" and upper-case hexadecimal digits, as questions write flags.
+std::string Hex(platform::DWORD value);
+
+// The parts of a question joined by spaces.
+std::string Q(std::initializer_list<std::string> parts);
 
 class Writer {
  public:

@@ -1,14 +1,24 @@
 #!/usr/bin/env python3
 """Compares the answers of the conformance program on two targets.
 
-    compare.py native.txt wine.txt [--deviations FILE] [--report FILE] [--minimum 0.90]
+    compare.py native.txt wine.txt [--deviations FILE] [--data-differences FILE]
+               [--gates FILE] [--report FILE]
 
-Each input line is "<section>\t<question>\t<answer>". The report gives the share of
-questions with identical answers, the differences grouped by kind of question, and
-every difference with both answers. Questions where Wine is known to answer
-otherwise than Windows are marked with Windows' answer and the reason, from the
-deviations file (lines "<question glob>\t<Windows answer or *>\t<reason>").
-Exits with status 1 when the share is below --minimum.
+Each input line is "<section>\t<question>\t<answer>". A question whose answers differ
+is explained when
+  - the deviations file lists it as a question where Wine answers otherwise than
+    Windows (lines "<question glob>\t<Windows answer or *>\t<reason>") and the native
+    answer is Windows' answer (or Windows' answer is given as *), or
+  - the data-differences file lists it as an accepted difference between ICU's data
+    and Windows' (lines "<question glob>\t<reason>").
+A question agrees when its answers are identical or their difference is explained.
+The gates file gives the least share of agreeing questions for each section (lines
+"<section glob>\t<minimum>", the first matching line counts); the program exits with
+status 1 when a section falls below its gate.
+
+The report gives, per section, the share of identical answers and the share of
+agreeing ones, the differences grouped by kind of question, and every difference
+with both answers and its explanation.
 """
 
 import argparse
@@ -29,18 +39,21 @@ def read_answers(path):
     return answers
 
 
-def read_deviations(path):
-    deviations = []
+def read_table(path, columns):
+    """Lines of tab-separated columns, without comments and blank lines."""
+    rows = []
     if not path:
-        return deviations
+        return rows
     with open(path, encoding="utf-8") as f:
-        for line in f:
+        for number, line in enumerate(f, 1):
             line = line.rstrip("\n")
             if not line or line.startswith("#"):
                 continue
-            pattern, windows, reason = line.split("\t", 2)
-            deviations.append((pattern, windows, reason))
-    return deviations
+            row = line.split("\t", columns - 1)
+            if len(row) != columns:
+                sys.exit(f"{path}:{number}: expected {columns} tab-separated columns")
+            rows.append(row)
+    return rows
 
 
 def kind_of(section, question):
@@ -48,7 +61,31 @@ def kind_of(section, question):
     words = question.split(" ")
     if words[0] in ("GetLocaleInfoEx", "GetCalendarInfoEx") and len(words) >= 3:
         return f"{section}: {words[0]} {' '.join(words[-1:] if words[-1] != 'RETURN_NUMBER' else words[-2:])}"
+    if words[:2] == ["CompareStringEx", "pair"] and len(words) >= 4:
+        return f"{section}: CompareStringEx pair {words[2]} {words[3]}"
     return f"{section}: {words[0]}"
+
+
+def explain(question, native, deviations, data_differences):
+    """(kind, note) for a difference: kind is "wine", "data" or None (unexplained)."""
+    for pattern, windows, reason in deviations:
+        if fnmatch.fnmatchcase(question, pattern):
+            if windows == "*":
+                return "wine", f"Wine departs from Windows: {reason}"
+            if windows == native:
+                return "wine", f"Wine departs from Windows: {reason}; native gives Windows' answer"
+            return None, f"Wine departs from Windows ({reason}), but Windows answers {windows}"
+    for pattern, reason in data_differences:
+        if fnmatch.fnmatchcase(question, pattern):
+            return "data", f"accepted data difference: {reason}"
+    return None, ""
+
+
+def gate_of(section, gates):
+    for pattern, minimum in gates:
+        if fnmatch.fnmatchcase(section, pattern):
+            return float(minimum)
+    return 0.0
 
 
 def main():
@@ -56,78 +93,99 @@ def main():
     parser.add_argument("native")
     parser.add_argument("wine")
     parser.add_argument("--deviations")
+    parser.add_argument("--data-differences")
+    parser.add_argument("--gates")
     parser.add_argument("--report")
-    parser.add_argument("--minimum", type=float, default=0.0)
     args = parser.parse_args()
 
     native = read_answers(args.native)
     wine = read_answers(args.wine)
-    deviations = read_deviations(args.deviations)
+    deviations = read_table(args.deviations, 3)
+    data_differences = read_table(args.data_differences, 2)
+    gates = read_table(args.gates, 2)
     keys = list(native.keys()) + [k for k in wine.keys() if k not in native]
 
-    identical = 0
+    asked = collections.Counter()
+    identical = collections.Counter()
+    explained = collections.Counter()  # (section, "wine" or "data")
+    different_by_kind = collections.Counter()
+    asked_by_kind = collections.Counter()
     differences = []
-    by_kind = collections.Counter()
-    total_by_kind = collections.Counter()
-    wine_deviation_count = 0
-    native_matches_windows = 0
     for key in keys:
-        kind = kind_of(*key)
-        total_by_kind[kind] += 1
+        section, question = key
+        kind = kind_of(section, question)
+        asked[section] += 1
+        asked_by_kind[kind] += 1
         a = native.get(key, "(missing)")
         b = wine.get(key, "(missing)")
         if a == b:
-            identical += 1
+            identical[section] += 1
             continue
-        by_kind[kind] += 1
-        note = ""
-        for pattern, windows, reason in deviations:
-            if fnmatch.fnmatchcase(key[1], pattern):
-                wine_deviation_count += 1
-                if windows != "*" and windows == a:
-                    native_matches_windows += 1
-                    note = f"Wine deviates from Windows ({reason}); native gives Windows' answer"
-                elif windows != "*":
-                    note = f"Wine deviates from Windows ({reason}); Windows: {windows}"
-                else:
-                    note = f"Wine deviates from Windows ({reason})"
-                break
-        differences.append((key, a, b, note))
+        different_by_kind[kind] += 1
+        why, note = explain(question, a, deviations, data_differences)
+        if why:
+            explained[(section, why)] += 1
+        differences.append((key, a, b, why, note))
 
-    share = identical / len(keys) if keys else 1.0
-    asked_by_section = collections.Counter(section for section, _ in keys)
-    different_by_section = collections.Counter(section for (section, _), _, _, _ in differences)
-    lines = []
-    lines.append(f"Conformance of the portable backend with Windows under Wine")
-    lines.append(f"questions: {len(keys)}, identical answers: {identical}, share: {share:.1%}")
-    lines.append(f"differences: {len(differences)}, of which known Wine deviations from Windows: "
-                 f"{wine_deviation_count} (native gives Windows' answer in {native_matches_windows})")
-    lines.append("")
-    lines.append("Share of identical answers by section:")
-    for section in sorted(asked_by_section):
-        asked = asked_by_section[section]
-        same = asked - different_by_section[section]
-        lines.append(f"  {same / asked:6.1%}  {same:5d} / {asked:5d}  {section}")
+    lines = ["Conformance of the portable backend with Windows under Wine", ""]
+    lines.append("Per section: identical answers; agreeing answers (identical, or different")
+    lines.append("where a known Wine departure or an accepted data difference explains it):")
+    lines.append(f"  {'section':20} {'asked':>7} {'identical':>16} {'Wine':>6} {'data':>6}"
+                 f" {'agreeing':>9} {'gate':>7}")
+    failed = []
+    for section in sorted(asked):
+        n = asked[section]
+        same = identical[section]
+        by_wine = explained[(section, "wine")]
+        by_data = explained[(section, "data")]
+        agreeing = (same + by_wine + by_data) / n
+        gate = gate_of(section, gates)
+        verdict = "" if agreeing >= gate else "  BELOW THE GATE"
+        if verdict:
+            failed.append(section)
+        lines.append(f"  {section:20} {n:7d} {same:7d} = {same / n:6.2%} {by_wine:6d} {by_data:6d}"
+                     f" {agreeing:9.2%} {gate:7.1%}{verdict}")
+    total = len(keys)
+    same = sum(identical.values())
+    agree = same + sum(explained.values())
+    lines.append(f"  {'all':20} {total:7d} {same:7d} = {same / total:6.2%} "
+                 f"{sum(v for (s, w), v in explained.items() if w == 'wine'):6d} "
+                 f"{sum(v for (s, w), v in explained.items() if w == 'data'):6d} "
+                 f"{agree / total:9.2%}")
+    summary_length = len(lines)
     lines.append("")
     lines.append("Differences by kind of question (different / asked):")
-    for kind, count in sorted(by_kind.items(), key=lambda kv: (-kv[1], kv[0])):
-        lines.append(f"  {count:4d} / {total_by_kind[kind]:4d}  {kind}")
+    for kind, count in sorted(different_by_kind.items(), key=lambda kv: (-kv[1], kv[0])):
+        lines.append(f"  {count:6d} / {asked_by_kind[kind]:6d}  {kind}")
     lines.append("")
-    lines.append("Every difference (question: native | wine [note]):")
-    for (section, question), a, b, note in differences:
+    lines.append("Unexplained differences (question: native | wine [note]):")
+    for (section, question), a, b, why, note in differences:
+        if why:
+            continue
         lines.append(f"  [{section}] {question}")
         lines.append(f"      native: {a}")
         lines.append(f"      wine:   {b}")
         if note:
             lines.append(f"      note:   {note}")
+    lines.append("")
+    lines.append("Explained differences:")
+    for (section, question), a, b, why, note in differences:
+        if not why:
+            continue
+        lines.append(f"  [{section}] {question}")
+        lines.append(f"      native: {a}")
+        lines.append(f"      wine:   {b}")
+        lines.append(f"      note:   {note}")
     text = "\n".join(lines) + "\n"
     if args.report:
         with open(args.report, "w", encoding="utf-8") as f:
             f.write(text)
-    print("\n".join(lines[:4 + len(asked_by_section) + 1]))
+    print("\n".join(lines[:summary_length]))
     if args.report:
         print(f"report: {args.report}")
-    return 0 if share >= args.minimum else 1
+    if failed:
+        print(f"below the gate: {', '.join(failed)}")
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":

@@ -3,7 +3,7 @@
 # and writes the comparison report.
 #   tools/conformance/run-conformance.sh [build-root]   (default: build-conformance)
 # Output: <build-root>/native.txt, <build-root>/wine.txt, <build-root>/report.txt.
-# Exits non-zero when fewer than 90% of the answers agree.
+# Exits non-zero when a section agrees less than its gate in gates.txt.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
@@ -24,4 +24,5 @@ export WINEPREFIX="$root/wineprefix" WINEDEBUG=-all
 wine "$root/win/orbel-conformance.exe" "$root/wine.txt"
 
 python3 "$here/compare.py" "$root/native.txt" "$root/wine.txt" \
-  --deviations "$here/wine-deviations.txt" --report "$root/report.txt" --minimum 0.90
+  --deviations "$here/wine-deviations.txt" --data-differences "$here/data-differences.txt" \
+  --gates "$here/gates.txt" --report "$root/report.txt"

@@ -69,18 +69,23 @@ bool ResolveResourceString(std::u16string_view text, system::String& value) {
   if (text.empty() || text[0] != u'@') return false;
   const std::size_t comma = text.find(u',');
   if (comma == std::u16string_view::npos) return false;
-  const std::u16string modulePath(text.substr(1, comma - 1));
-  const platform::HMODULE module = platform::LoadLibraryW(modulePath.c_str());
   // At least two units after the comma: the sign (skipped unchecked) and a digit.
-  if (module == nullptr || text.size() - comma - 1 < 2) return false;
+  if (text.size() - comma - 1 < 2) return false;
   const uint64_t id = ParseResourceId(text.substr(comma + 2));
   if (id == 0 || id > 0xFFFF'FFFFu) return false;
+  const std::u16string modulePath(text.substr(1, comma - 1));
+  // Mapped for its resources only: a module the registry names runs no code.
+  const platform::HMODULE module = platform::LoadLibraryExW(
+      modulePath.c_str(), nullptr,
+      platform::LOAD_LIBRARY_AS_DATAFILE | platform::LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  if (module == nullptr) return false;
   const char16_t* resource = nullptr;
   const int length = platform::LoadStringW(module, static_cast<platform::UINT>(id),
                                            reinterpret_cast<char16_t*>(&resource), 0);
-  if (length <= 0 || resource == nullptr) return false;
-  value = system::String(resource, static_cast<std::size_t>(length));
-  return true;
+  const bool resolved = length > 0 && resource != nullptr;
+  if (resolved) value = system::String(resource, static_cast<std::size_t>(length));
+  platform::FreeLibrary(module);
+  return resolved;
 }
 
 bool QueryStringValue(platform::HKEY key, const char16_t* name, system::String& value) {

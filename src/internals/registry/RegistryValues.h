@@ -29,7 +29,9 @@ bool QueryDwordValue(platform::HKEY key, const char16_t* name, uint32_t& value);
 bool QueryTziValue(platform::HKEY key, const char16_t* name, REG_TZI_FORMAT& value);
 
 // The string a "@module,-id" reference names, when the text is one whose module
-// loads and has that string resource; the module stays loaded.
+// loads for its resources and has that string resource. The module is mapped for its
+// resources only (no code of it runs) and released again; on the portable backend
+// only the built-in "tzres.dll" loads that way.
 bool ResolveResourceString(std::u16string_view text, system::String& value);
 
 }  // namespace orbel::internals::registry

@@ -15,7 +15,6 @@
 #include "platform/portable/CollationCompare.h"
 #include "platform/portable/CollationLocale.h"
 #include "platform/portable/CollationSearch.h"
-#include "platform/portable/CollationSpecialWeights.h"
 
 namespace orbel::platform {
 namespace {
@@ -102,7 +101,6 @@ int Find(const Target& target, DWORD flags, LPCWSTR source, int sourceLength,
   if (findFlag == FIND_ENDSWITH) mode = portable::FindMode::kEndsWith;
   const portable::FindResult found =
       portable::FindWith(collator, mode, source, sourceLength, value, valueLength);
-  if (found.failed) return FailFind(ERROR_INVALID_PARAMETER);
   if (found.position < 0) return FailFind(ERROR_SUCCESS);
   if (foundLength != nullptr) *foundLength = found.length;
   return found.position;
@@ -119,19 +117,10 @@ int MapToSortKey(const Target& target, DWORD flags, LPCWSTR source, int sourceLe
   const Collator collator = target.CollatorFor(flags & kComparisonFlags);
   if (collator.collator == nullptr) return Fail(ERROR_INVALID_PARAMETER);
 
-  auto* bytes = reinterpret_cast<uint8_t*>(destination);
-  // ICU's key ends with one zero byte, as the Windows key does.
-  const int32_t keyLength = ucol_getSortKey(collator.collator, source, length, bytes, capacity);
-  if (keyLength <= 0) return Fail(ERROR_INVALID_PARAMETER);
-  const std::u16string_view text(source, static_cast<size_t>(length));
-  const int special = collator.specialWeights ? portable::SpecialWeightsKeyLength(text) : 0;
-  const int total = keyLength + special;
-  if (capacity == 0) return total;
-  if (total > capacity) return Fail(ERROR_INSUFFICIENT_BUFFER);
-  if (special > 0) {
-    portable::WriteSpecialWeights(text, collator.foldWidth, bytes + keyLength - 1);
-    bytes[total - 1] = 0;
-  }
+  const int total = portable::MakeSortKey(collator, source, length,
+                                          reinterpret_cast<uint8_t*>(destination), capacity);
+  if (total <= 0) return Fail(ERROR_INVALID_PARAMETER);
+  if (capacity > 0 && total > capacity) return Fail(ERROR_INSUFFICIENT_BUFFER);
   return total;
 }
 

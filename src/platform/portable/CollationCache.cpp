@@ -1,4 +1,4 @@
-// Per-thread cache of configured collators over per-process word-sort tailorings.
+// Per-thread cache of configured collators over per-process tailorings.
 #include "platform/portable/CollationCache.h"
 
 #include <algorithm>
@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/Collation.h"
@@ -15,34 +16,68 @@
 namespace orbel::platform::portable {
 namespace {
 
-// The ICU settings that the comparison flags select.
+// The ICU settings and the backend's own rules that the comparison flags select.
 struct Settings {
   UColAttributeValue strength = UCOL_TERTIARY;
   bool caseLevel = false;
-  bool shifted = false;
   bool numeric = false;
   bool wordSort = true;
+  TextRules text;
   bool foldWidth = false;
 
   static Settings FromFlags(DWORD flags) {
     const bool ignoreCase = (flags & (NORM_IGNORECASE | LINGUISTIC_IGNORECASE)) != 0;
     const bool ignoreNonSpace =
         (flags & (NORM_IGNORENONSPACE | LINGUISTIC_IGNOREDIACRITIC)) != 0;
-    const bool ignoreWidthOrKana = (flags & (NORM_IGNOREWIDTH | NORM_IGNOREKANATYPE)) != 0;
     Settings s;
     if (ignoreNonSpace) {
       s.strength = UCOL_PRIMARY;
-    } else if (ignoreCase || ignoreWidthOrKana) {
+    } else if (ignoreCase) {
       s.strength = UCOL_SECONDARY;
     }
-    s.caseLevel = !ignoreCase && (ignoreNonSpace || ignoreWidthOrKana);
-    s.shifted = (flags & NORM_IGNORESYMBOLS) != 0;
+    s.caseLevel = ignoreNonSpace && !ignoreCase;
     s.numeric = (flags & SORT_DIGITSASNUMBERS) != 0;
     s.wordSort = (flags & SORT_STRINGSORT) == 0;
+    s.text.ignoreSymbols = (flags & NORM_IGNORESYMBOLS) != 0;
+    s.text.forms = kAllForms;
+    if ((flags & NORM_IGNOREWIDTH) != 0) s.text.forms &= ~kWideForm;
+    if ((flags & NORM_IGNOREKANATYPE) != 0) s.text.forms &= ~kHiragana;
     s.foldWidth = (flags & NORM_IGNOREWIDTH) != 0;
     return s;
   }
+
+  Collator For(UCollator* collator) const {
+    // Symbols are dropped before the special weights could see them.
+    return Collator{collator, text, wordSort && !text.ignoreSymbols, foldWidth, numeric};
+  }
 };
+
+// Rules every locale gets before its own (which take precedence): the ligatures and
+// the letters that stand for two sort as those two on every level ("\u00DF" is "ss",
+// "\uFB01" is "fi", "\u00E6" is "ae"), and the halfwidth voiced sound marks, which do
+// not take the weights of the combining ones (FormRules), weigh a little more.
+constexpr std::u16string_view kExpansionRules =
+    u"&ss=\u00DF&SS=\u1E9E&ff=\uFB00&fi=\uFB01&fl=\uFB02&ffi=\uFB03&ffl=\uFB04&st=\uFB06"
+    u"&ae=\u00E6&AE=\u00C6&oe=\u0153&OE=\u0152&ij=\u0133&IJ=\u0132"
+    u"&d\u017E=\u01C6&D\u017E=\u01C5&D\u017D=\u01C4&lj=\u01C9&Lj=\u01C8&LJ=\u01C7"
+    u"&nj=\u01CC&Nj=\u01CB&NJ=\u01CA&dz=\u01F3&Dz=\u01F2&DZ=\u01F1"
+    u"&\u3099<<\uFF9E&\u309A<<\uFF9F";
+
+// Outside Turkish and Azerbaijani, the dotless i sorts as an i with a mark that weighs
+// just less than the dot above: after i and I, before the dotted capital I (which is
+// I with the dot above).
+constexpr std::u16string_view kDotlessIRules = u"&[before 2]i\u0307<<\u0131";
+
+// The German phone-book sort spells the umlauts out: "\u00E4" is "ae" on every level.
+constexpr std::u16string_view kPhonebookRules =
+    u"&ae=\u00E4&AE=\u00C4&oe=\u00F6&OE=\u00D6&ue=\u00FC&UE=\u00DC";
+
+// String sort: apostrophes, then hyphens and dashes, before every other symbol
+// ("a'b" < "a-b" < "a b"). ICU's rule syntax quotes the apostrophe as '' and the
+// hyphen-minus as '-'. Their fullwidth forms follow them through FormRules.
+constexpr std::u16string_view kStringSortRules =
+    u"&[before 1][first variable]<''<'-'<<<\uFE63<\u2212<\u2010<\u058A<\u2011<\u2012<\u2013"
+    u"<\u2014<<<\uFE58<\u2015";
 
 UCollator* OpenPlain(const LocaleEntry& locale) {
   UErrorCode status = U_ZERO_ERROR;
@@ -54,23 +89,24 @@ UCollator* OpenPlain(const LocaleEntry& locale) {
   return collator;
 }
 
-// The word-sort tailorings of the process: the locale's own rules plus the rules that
-// make hyphens and apostrophes ignorable. Built once for each distinct rule set (most
-// locales share the root's empty rules); the collators are never modified after they
-// are built and are only cloned, under the mutex.
-class WordSortTailorings {
+// The tailorings of the process: the locale's own rules plus the backend's, for word
+// sort and for string sort. Built once for each distinct rule set (most locales share
+// the root's empty rules); the collators are never modified after they are built and
+// are only cloned, under the mutex.
+class Tailorings {
  public:
-  static WordSortTailorings& Instance() {
-    static auto* instance = new WordSortTailorings;  // lives until the process ends
+  static Tailorings& Instance() {
+    static auto* instance = new Tailorings;  // lives until the process ends
     return *instance;
   }
 
-  // A clone of the locale's word-sort tailoring, or of plain when it cannot be built.
-  UCollator* CloneFor(const LocaleEntry& locale, const UCollator* plain) {
+  // A clone of the locale's tailoring, or of plain when it cannot be built.
+  UCollator* CloneFor(const LocaleEntry& locale, bool wordSort, const UCollator* plain) {
     std::lock_guard lock(mutex_);
-    auto it = byIcuId_.find(locale.icuId);
-    if (it == byIcuId_.end()) {
-      it = byIcuId_.emplace(locale.icuId, Tailor(plain)).first;
+    const std::string key = locale.icuId + (wordSort ? "/word" : "/string");
+    auto it = byLocale_.find(key);
+    if (it == byLocale_.end()) {
+      it = byLocale_.emplace(key, Tailor(locale, wordSort, plain)).first;
     }
     UErrorCode status = U_ZERO_ERROR;
     UCollator* clone = ucol_clone(it->second != nullptr ? it->second : plain, &status);
@@ -82,11 +118,18 @@ class WordSortTailorings {
   }
 
  private:
-  const UCollator* Tailor(const UCollator* plain) {
+  const UCollator* Tailor(const LocaleEntry& locale, bool wordSort, const UCollator* plain) {
     int32_t length = 0;
     const UChar* localeRules = ucol_getRules(plain, &length);
-    std::u16string rules(localeRules, static_cast<size_t>(length));
-    rules.append(kSpecialWeightRules);
+    std::u16string rules(kExpansionRules);
+    if (!HasTurkicCasing(locale)) rules.append(kDotlessIRules);
+    rules.append(localeRules, static_cast<size_t>(length));
+    if (locale.icuId.find("collation=phonebook") != std::string::npos) {
+      rules.append(kPhonebookRules);
+    }
+    rules.append(wordSort ? kSpecialWeightRules : kStringSortRules);
+    // Last, so that the forms take the weights their ordinary forms have in the end.
+    rules.append(FormRules());
     auto it = byRules_.find(rules);
     if (it == byRules_.end()) {
       UErrorCode status = U_ZERO_ERROR;
@@ -96,7 +139,7 @@ class WordSortTailorings {
                          UCOL_DEFAULT, &parseError, &status);
       if (U_FAILURE(status)) {
         ucol_close(tailored);
-        tailored = nullptr;  // the locale then sorts hyphens as punctuation
+        tailored = nullptr;  // the locale then sorts with ICU's rules alone
       }
       it = byRules_.emplace(std::move(rules), tailored).first;
     }
@@ -104,7 +147,7 @@ class WordSortTailorings {
   }
 
   std::mutex mutex_;
-  std::unordered_map<std::string, const UCollator*> byIcuId_;
+  std::unordered_map<std::string, const UCollator*> byLocale_;
   std::map<std::u16string, UCollator*> byRules_;
 };
 
@@ -112,9 +155,9 @@ bool Configure(UCollator* collator, const Settings& settings) {
   UErrorCode status = U_ZERO_ERROR;
   ucol_setAttribute(collator, UCOL_STRENGTH, settings.strength, &status);
   ucol_setAttribute(collator, UCOL_CASE_LEVEL, settings.caseLevel ? UCOL_ON : UCOL_OFF, &status);
-  ucol_setAttribute(collator, UCOL_ALTERNATE_HANDLING,
-                    settings.shifted ? UCOL_SHIFTED : UCOL_NON_IGNORABLE, &status);
-  if (settings.shifted) ucol_setMaxVariable(collator, UCOL_REORDER_CODE_CURRENCY, &status);
+  // Lower case first everywhere, also where the locale's data put upper case first.
+  ucol_setAttribute(collator, UCOL_CASE_FIRST, UCOL_OFF, &status);
+  ucol_setAttribute(collator, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
   ucol_setAttribute(collator, UCOL_NUMERIC_COLLATION, settings.numeric ? UCOL_ON : UCOL_OFF,
                     &status);
   return U_SUCCESS(status);
@@ -146,7 +189,7 @@ class ThreadCollators {
     const Settings settings = Settings::FromFlags(flags);
     auto it = configured_.find(key);
     if (it == configured_.end()) it = configured_.emplace(key, Open(locale, settings)).first;
-    return Collator{it->second, settings.wordSort && !settings.shifted, settings.foldWidth};
+    return settings.For(it->second);
   }
 
  private:
@@ -170,17 +213,7 @@ class ThreadCollators {
   UCollator* Open(const LocaleEntry& locale, const Settings& settings) {
     const UCollator* plain = Plain(locale);
     if (plain == nullptr) return nullptr;
-    UCollator* collator = nullptr;
-    if (settings.wordSort) {
-      collator = WordSortTailorings::Instance().CloneFor(locale, plain);
-    } else {
-      UErrorCode status = U_ZERO_ERROR;
-      collator = ucol_clone(plain, &status);
-      if (U_FAILURE(status)) {
-        ucol_close(collator);
-        collator = nullptr;
-      }
-    }
+    UCollator* collator = Tailorings::Instance().CloneFor(locale, settings.wordSort, plain);
     if (collator != nullptr && !Configure(collator, settings)) {
       ucol_close(collator);
       collator = nullptr;

@@ -2,7 +2,7 @@
 //
 // Opening and configuring a collator costs far more than a comparison, so each thread
 // keeps the collators it has used, one per locale and effective flag set. A thread
-// uses only its own collators, so no collator is shared between threads; the word-sort
+// uses only its own collators, so no collator is shared between threads; the
 // tailorings they are cloned from are built once per process.
 #pragma once
 
@@ -13,6 +13,7 @@
 #include "platform/Collation.h"
 #include "platform/Locale.h"
 #include "platform/Types.h"
+#include "platform/portable/CollationText.h"
 #include "platform/portable/LocaleNames.h"
 
 namespace orbel::platform::portable {
@@ -26,30 +27,36 @@ inline constexpr DWORD kComparisonFlags =
 // The comparison flags that select a collator: NORM_LINGUISTIC_CASING changes nothing.
 inline constexpr DWORD kCollatorFlags = kComparisonFlags & ~NORM_LINGUISTIC_CASING;
 
-// A collator of the calling thread's cache, valid until the thread ends.
+// A collator of the calling thread's cache, valid until the thread ends, with the
+// rules of the comparison that ICU does not apply itself.
 struct Collator {
   UCollator* collator = nullptr;  // nullptr when ICU could not open one
+  TextRules text;                 // symbols to drop, width and kana forms that count
   bool specialWeights = false;    // word sort: hyphens and apostrophes decide last
   bool foldWidth = false;         // NORM_IGNOREWIDTH, for the special weights
+  bool byKeys = false;            // compare sort keys: ICU's numeric comparison does not
+                                  // always order as its keys do
 };
 
 // The collator for the locale under the comparison flags (bits outside
 // kComparisonFlags are ignored).
 //
-// Flags map onto ICU settings as closely as ICU allows:
-// - NORM_IGNORECASE, LINGUISTIC_IGNORECASE: secondary strength; ICU's tertiary level
-//   also holds width and kana differences, so those are ignored as well.
+// ICU gives the width and kana forms the weights of their ordinary forms
+// (CollationText.h); the flags map onto its settings and onto the levels the backend
+// adds:
+// - NORM_IGNORECASE, LINGUISTIC_IGNORECASE: secondary strength.
 // - NORM_IGNORENONSPACE, LINGUISTIC_IGNOREDIACRITIC: primary strength, with the case
 //   level on unless case is ignored too.
-// - NORM_IGNOREWIDTH, NORM_IGNOREKANATYPE: secondary strength with the case level on,
-//   so case still counts while width and kana differences (and the other tertiary
-//   differences) do not.
-// - NORM_IGNORESYMBOLS: spaces, punctuation, symbols and currency signs are shifted to
-//   the quaternary level, which the strengths used here never compare.
-// - SORT_DIGITSASNUMBERS: numeric collation.
-// - SORT_STRINGSORT: hyphens and apostrophes are ordinary punctuation; without it
-//   (word sort) they take the special weights of CollationSpecialWeights.h.
+// - NORM_IGNOREWIDTH, NORM_IGNOREKANATYPE: the forms level leaves out the width or
+//   the kana type; without them it tells every form apart.
+// - NORM_IGNORESYMBOLS: spaces, punctuation and symbols are dropped from the texts.
+// - SORT_DIGITSASNUMBERS: numeric collation; comparisons then compare sort keys.
+// - SORT_STRINGSORT: hyphens and apostrophes are punctuation that sorts before the
+//   other symbols; without it (word sort) they take the special weights of
+//   CollationSpecialWeights.h.
 // - NORM_LINGUISTIC_CASING: no effect; ICU's comparisons follow the locale's rules.
+// Every locale sorts lower case first, "\u00DF" as "ss", and (except Turkish and
+// Azerbaijani) the dotless i as an i with a mark.
 Collator CollatorFor(const LocaleEntry& locale, DWORD flags);
 
 namespace detail {

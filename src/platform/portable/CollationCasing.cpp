@@ -19,18 +19,13 @@ constexpr UChar32 kSmallDotlessI = 0x0131;
 
 // Which rules apply beyond ICU's simple mappings.
 enum class Rules {
-  kPlain,       // U+0130 and U+0131 keep their case: their mappings do not round-trip
+  kPlain,       // only mappings that round-trip: U+0130, U+0131, the titlecase digraphs
+                // and the compatibility letters (Kelvin sign, long s, ...) keep their case
   kLinguistic,  // ICU's simple mappings as they are
   kTurkic,      // and i to U+0130, I to U+0131
 };
 
-UChar32 MapCodePoint(UChar32 c, CaseMapping target, Rules rules) {
-  if (rules == Rules::kTurkic) {
-    if (c == u'i' && target != CaseMapping::kLower) return kCapitalIWithDot;
-    if (c == u'I' && target == CaseMapping::kLower) return kSmallDotlessI;
-  } else if (rules == Rules::kPlain && (c == kCapitalIWithDot || c == kSmallDotlessI)) {
-    return c;
-  }
+UChar32 SimpleMapping(UChar32 c, CaseMapping target) {
   switch (target) {
     case CaseMapping::kLower:
       return u_tolower(c);
@@ -40,6 +35,21 @@ UChar32 MapCodePoint(UChar32 c, CaseMapping target, Rules rules) {
       return u_totitle(c);
   }
   return c;
+}
+
+UChar32 MapCodePoint(UChar32 c, CaseMapping target, Rules rules) {
+  if (rules == Rules::kTurkic) {
+    if (c == u'i' && target != CaseMapping::kLower) return kCapitalIWithDot;
+    if (c == u'I' && target == CaseMapping::kLower) return kSmallDotlessI;
+  }
+  const UChar32 mapped = SimpleMapping(c, target);
+  if (rules == Rules::kPlain && mapped != c) {
+    // The mapping back must give c again: "\u01C5" (Dz) does not lower-case, as its
+    // lower case "\u01C6" upper-cases to "\u01C4".
+    const UChar32 back = target == CaseMapping::kLower ? u_toupper(mapped) : u_tolower(mapped);
+    if (back != c) return c;
+  }
+  return mapped;
 }
 
 // Maps the code points of [begin, end). A code point whose mapping would change the

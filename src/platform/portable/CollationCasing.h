@@ -3,8 +3,9 @@
 // Like the national-language services, every code point maps to one code point of the
 // same UTF-16 length (ICU's simple case mappings), so the result has the length of
 // the source: "straße" upper-cases to "STRAßE", and a final sigma stays U+03C3.
-// Without linguistic casing U+0130 and U+0131 keep their case (their mappings do not
-// round-trip). Linguistic casing maps them, and adds the locale's own rules, which
+// Without linguistic casing only the mappings that round-trip apply: U+0130, U+0131,
+// the titlecase digraphs such as U+01C5 and letters such as the Kelvin sign keep
+// their case. Linguistic casing maps them, and adds the locale's own rules, which
 // ICU's simple mappings do not hold: the dotted and dotless i of Turkish and
 // Azerbaijani.
 #pragma once

@@ -1,34 +1,46 @@
-// Comparison under a configured collator, with the word-sort special weights.
+// Comparison under a configured collator: ICU's levels over the prepared texts, then
+// the width and kana level and the word-sort special weights.
 #pragma once
 
-#include <algorithm>
-#include <string_view>
+#include <unicode/ucol.h>
+
+#include <cstdint>
 
 #include "platform/portable/CollationCache.h"
-#include "platform/portable/CollationSpecialWeights.h"
 
 namespace orbel::platform::portable {
 
 namespace detail {
 
-// The last level of word sort, for strings ICU finds equal.
-[[gnu::noinline]] inline int CompareEqualStrings(const Collator& c, const char16_t* a,
-                                                 int lengthA, const char16_t* b, int lengthB) {
-  if (lengthA == lengthB && std::equal(a, a + lengthA, b)) return 0;
-  return CompareSpecialWeights(std::u16string_view(a, static_cast<size_t>(lengthA)),
-                               std::u16string_view(b, static_cast<size_t>(lengthB)),
-                               c.foldWidth);
-}
+// The levels after ICU's, for texts ICU finds equal.
+int CompareAfterIcu(const Collator& c, const char16_t* a, int lengthA, const char16_t* b,
+                    int lengthB);
+
+// The whole comparison, for texts whose symbols are dropped.
+int ComparePrepared(const Collator& c, const char16_t* a, int lengthA, const char16_t* b,
+                    int lengthB);
+
+// The comparison of the two sort keys.
+int CompareByKeys(const Collator& c, const char16_t* a, int lengthA, const char16_t* b,
+                  int lengthB);
 
 }  // namespace detail
 
-// -1, 0 or 1: ICU's order, and for strings ICU finds equal under word sort the order
-// of their hyphens and apostrophes.
+// -1, 0 or 1.
 inline int CompareWith(const Collator& c, const char16_t* a, int lengthA, const char16_t* b,
                        int lengthB) {
+  if (c.byKeys) return detail::CompareByKeys(c, a, lengthA, b, lengthB);
+  if (c.text.ignoreSymbols) return detail::ComparePrepared(c, a, lengthA, b, lengthB);
   const UCollationResult result = ucol_strcoll(c.collator, a, lengthA, b, lengthB);
-  if (result != UCOL_EQUAL || !c.specialWeights) return static_cast<int>(result);
-  return detail::CompareEqualStrings(c, a, lengthA, b, lengthB);
+  if (result != UCOL_EQUAL) return static_cast<int>(result);
+  return detail::CompareAfterIcu(c, a, lengthA, b, lengthB);
 }
+
+// The sort key of text: ICU's key of the prepared text, whose terminating zero byte
+// gives way to the levels after ICU's, and a terminating zero byte. Byte order of two
+// keys is the order of CompareWith. Writes the key to out when it fits in capacity
+// bytes (capacity 0: out may be null); returns its size, 0 when ICU fails.
+int MakeSortKey(const Collator& c, const char16_t* text, int length, uint8_t* out,
+                int capacity);
 
 }  // namespace orbel::platform::portable

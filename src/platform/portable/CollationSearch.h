@@ -10,14 +10,16 @@ enum class FindMode { kFromStart, kFromEnd, kStartsWith, kEndsWith };
 struct FindResult {
   int position = -1;  // -1: no match
   int length = 0;     // matched units of the source
-  bool failed = false;
 };
 
 // Finds value in source as FindNLSString* does: a match is a section of source that
-// compares equal to value (CompareWith), and ICU's string search proposes the
-// candidates. Ignorable characters next to a candidate may join it: a match starts
-// as early as it can ("x-abc" holds "abc" at 1, length 4, when symbols are ignored),
-// and ends as early as it can. A wholly ignorable value matches nowhere.
+// compares equal to value (CompareWith). Sections begin and end on code point
+// boundaries, also inside a combining sequence ("e" occurs in "e\u0301"). From the
+// start, the earliest match wins, taking in the ignorable code points in front of it
+// ("x-abc" holds "abc" at 1, length 4, when symbols are ignored); from the end, the
+// latest one, without them. Either way a match ends as early as it can. A wholly
+// ignorable value matches nowhere. The work is bounded by the source length times the
+// length of the value: every loop ends.
 FindResult FindWith(const Collator& collator, FindMode mode, const char16_t* source,
                     int sourceLength, const char16_t* value, int valueLength);
 

@@ -30,32 +30,12 @@ constexpr std::array<SpecialChar, 14> kSpecialChars{{
     {u'\u2212', 13, 13}, // MINUS SIGN
 }};
 
-// Key bytes avoid 0x00 (terminator), 0x01 (level separator) and 0x02 (ICU's merge
-// separator): digits of base 253 are stored as 3..255.
-constexpr uint32_t kDigitBase = 253;
-constexpr uint8_t kDigitOffset = 3;
-constexpr int kPositionDigits = 4;  // 253^4 > 2^31: every int position fits
-constexpr uint32_t kPositionLimit = kDigitBase * kDigitBase * kDigitBase * kDigitBase - 1;
-constexpr int kBytesPerChar = kPositionDigits + 1;
-constexpr uint8_t kLevelSeparator = 0x01;
-
 const SpecialChar* FindSpecial(char16_t c) {
   if (c != u'\u0027' && c != u'\u002D' && c < u'\u058A') return nullptr;
   for (const SpecialChar& special : kSpecialChars) {
     if (special.c == c) return &special;
   }
   return nullptr;
-}
-
-// Position and weight of the next special character at or after i; false at the end.
-bool NextSpecial(std::u16string_view s, size_t& i, bool foldWidth, uint8_t& weight) {
-  for (; i < s.size(); ++i) {
-    if (const SpecialChar* special = FindSpecial(s[i])) {
-      weight = foldWidth ? special->foldedWeight : special->weight;
-      return true;
-    }
-  }
-  return false;
 }
 
 }  // namespace
@@ -68,39 +48,11 @@ const std::u16string_view kSpecialWeightRules =
 
 bool IsSpecialWeightChar(char16_t c) { return FindSpecial(c) != nullptr; }
 
-int CompareSpecialWeights(std::u16string_view a, std::u16string_view b, bool foldWidth) {
-  size_t i = 0;
-  size_t j = 0;
-  for (;; ++i, ++j) {
-    uint8_t weightA = 0;
-    uint8_t weightB = 0;
-    const bool hasA = NextSpecial(a, i, foldWidth, weightA);
-    const bool hasB = NextSpecial(b, j, foldWidth, weightB);
-    if (!hasA || !hasB) return hasA ? 1 : (hasB ? -1 : 0);
-    if (i != j) return i < j ? 1 : -1;  // the earlier one is the greater
-    if (weightA != weightB) return weightA < weightB ? -1 : 1;
-  }
-}
-
-int SpecialWeightsKeyLength(std::u16string_view s) {
-  int count = 0;
-  for (const char16_t c : s) count += IsSpecialWeightChar(c) ? 1 : 0;
-  return count == 0 ? 0 : 1 + count * kBytesPerChar;
-}
-
-void WriteSpecialWeights(std::u16string_view s, bool foldWidth, uint8_t* out) {
-  *out++ = kLevelSeparator;
-  uint8_t weight = 0;
-  for (size_t i = 0; NextSpecial(s, i, foldWidth, weight); ++i) {
-    // Earlier positions must give greater bytes: store the distance from the limit.
-    uint32_t inverted = kPositionLimit - static_cast<uint32_t>(i);
-    for (int digit = kPositionDigits - 1; digit >= 0; --digit) {
-      out[digit] = static_cast<uint8_t>(kDigitOffset + inverted % kDigitBase);
-      inverted /= kDigitBase;
-    }
-    out[kPositionDigits] = static_cast<uint8_t>(kDigitOffset + weight);
-    out += kBytesPerChar;
-  }
+bool SpecialWeightOf(char16_t c, bool foldWidth, uint8_t& weight) {
+  const SpecialChar* special = FindSpecial(c);
+  if (special == nullptr) return false;
+  weight = foldWidth ? special->foldedWeight : special->weight;
+  return true;
 }
 
 }  // namespace orbel::platform::portable

@@ -47,7 +47,7 @@ constexpr NameOverride kNameOverrides[] = {
     {"ha_NG", "ha-Latn-NG"},       {"ha_GH", "ha-Latn-GH"},       {"ha_NE", "ha-Latn-NE"},
     {"tg_TJ", "tg-Cyrl-TJ"},       {"iu_CA", "iu-Cans-CA"},       {"ckb_IQ", "ku-Arab-IQ"},
     {"ckb_IR", "ku-Arab-IR"},      {"mni_Beng_IN", "mni-IN"},     {"chr_US", "chr-Cher-US"},
-    {"tzm_MA", "tzm-Latn-MA"},     {"ca_ES_VALENCIA", "ca-ES-valencia"},
+    {"tzm_MA", "tzm-Latn-MA"},
 };
 
 // Specific LCIDs that ICU's table lacks or gives the neutral value for.
@@ -62,8 +62,10 @@ constexpr LcidOverride kLcidOverrides[] = {
     {"pa_Arab_PK", 0x0846},  {"ks_Deva_IN", 0x0860},
 };
 
-// Windows neutral names with a script that ICU keeps without one, and the sort
-// variants, which Windows addresses by name and by LCID (sort id in bits 16-19).
+// Windows neutral names with a script that ICU keeps without one, locales that ICU
+// knows by their LCID but lists no data for (Valencian, which has the data of ca_ES),
+// and the sort variants, which Windows addresses by name and by LCID (sort id in bits
+// 16-19).
 struct ExtraLocale {
   const char* windowsName;
   const char* icuId;
@@ -77,6 +79,7 @@ constexpr ExtraLocale kExtraLocales[] = {
     {"chr-Cher", "chr", 0x7C5C},
     {"tzm-Latn", "tzm", 0x7C5F},
     {"mn-Cyrl", "mn", 0x7850},
+    {"ca-ES-valencia", "ca_ES_VALENCIA", 0x0803},
     {"de-DE_phoneb", "de_DE@collation=phonebook", 0x10407},
     {"es-ES_tradnl", "es_ES@collation=traditional", 0x040A},
     {"hu-HU_technl", "hu_HU", 0x1040E},

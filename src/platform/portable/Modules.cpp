@@ -1,5 +1,5 @@
 // Module loading over dlopen. Windows modules do not exist here, except the built-in
-// "tzres.dll".
+// "tzres.dll", which is also the only module that loads for its resources alone.
 #include "platform/Modules.h"
 
 #include <dlfcn.h>
@@ -52,6 +52,19 @@ HMODULE LoadLibraryW(LPCWSTR fileName) {
     return nullptr;
   }
   return static_cast<HMODULE>(handle);
+}
+
+HMODULE LoadLibraryExW(LPCWSTR fileName, void* file, DWORD flags) {
+  constexpr DWORD kResourceFlags = LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE;
+  if (flags == 0 && file == nullptr) return LoadLibraryW(fileName);
+  if (fileName == nullptr || file != nullptr || (flags & ~kResourceFlags) != 0) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  if (const auto intercepted = testing::InterceptLoadLibrary(fileName)) return *intercepted;
+  if (testing::NormalizeModuleName(fileName) == u"tzres.dll") return portable::TzresModuleHandle();
+  SetLastError(ERROR_FILE_NOT_FOUND);
+  return nullptr;
 }
 
 FARPROC GetProcAddress(HMODULE module, const char* procName) {

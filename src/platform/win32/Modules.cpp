@@ -12,6 +12,12 @@ HMODULE LoadLibraryW(LPCWSTR fileName) {
   return reinterpret_cast<HMODULE>(::LoadLibraryW(win32::Wide(fileName)));
 }
 
+HMODULE LoadLibraryExW(LPCWSTR fileName, void* file, DWORD flags) {
+  if (const auto intercepted = testing::InterceptLoadLibrary(fileName)) return *intercepted;
+  return reinterpret_cast<HMODULE>(
+      ::LoadLibraryExW(win32::Wide(fileName), static_cast<::HANDLE>(file), flags));
+}
+
 FARPROC GetProcAddress(HMODULE module, const char* procName) {
   FARPROC entry = nullptr;
   if (testing::InterceptGetProcAddress(module, procName, entry)) return entry;

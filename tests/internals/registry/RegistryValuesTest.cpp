@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
+#include <dlfcn.h>
+#endif
+
 #include "internals/registry/RegistryKey.h"
 #include "internals/registry/RegistryKeyEnumerator.h"
 #include "platform/testing/RegistryTesting.h"
@@ -83,6 +87,7 @@ TEST_F(RegistryValuesTest, StringValues) {
       {u"NumberAsText", u"1"},
       // Resource references that do not resolve: the text as read.
       {u"ResourceNoModule", u"@nosuchmodule.dll,-100"},
+      {u"ResourceSharedLibrary", u"@libz.so.1,-5"},
       {u"ResourceZero", u"@tzres.dll,-0"},
       {u"ResourceNoComma", u"@tzres.dll"},
   };
@@ -96,6 +101,23 @@ TEST_F(RegistryValuesTest, StringValues) {
     EXPECT_FALSE(QueryStringValue(key_.get(), name, value)) << String(name);
   }
 }
+
+#ifndef _WIN32
+// A registry string that names a shared library resolves to no string, and the
+// library is not loaded: loading it would run its initializers.
+TEST_F(RegistryValuesTest, ResourceReferencesLoadNoSharedLibrary) {
+  if (void* loaded = dlopen("libz.so.1", RTLD_NOW | RTLD_NOLOAD)) {
+    dlclose(loaded);
+    GTEST_SKIP() << "libz.so.1 is loaded already";
+  }
+  String value;
+  ASSERT_TRUE(QueryStringValue(key_.get(), u"ResourceSharedLibrary", value));
+  EXPECT_EQ(value.View(), u"@libz.so.1,-5");
+  void* loaded = dlopen("libz.so.1", RTLD_NOW | RTLD_NOLOAD);
+  EXPECT_EQ(loaded, nullptr);
+  if (loaded != nullptr) dlclose(loaded);
+}
+#endif
 
 TEST_F(RegistryValuesTest, DwordValues) {
   uint32_t value = 0;

@@ -44,8 +44,6 @@ const CompareCase kOrderCases[] = {
     // Ignoring case, diacritics, symbols, width and kana type.
     {u"en-US", NORM_IGNORECASE, u"a", u"A", CSTR_EQUAL},
     {u"en-US", LINGUISTIC_IGNORECASE, u"a", u"A", CSTR_EQUAL},
-    {u"en-US", NORM_IGNORECASE, u"a", u"\uFF41", CSTR_LESS_THAN, Differs::kOnIcu,
-     "ICU keeps width on the tertiary level, which ignoring case leaves out"},
     {u"en-US", NORM_IGNORENONSPACE, u"\u00E9", u"e", CSTR_EQUAL},
     {u"en-US", LINGUISTIC_IGNOREDIACRITIC, u"\u00E9", u"e", CSTR_EQUAL},
     {u"en-US", NORM_IGNORENONSPACE, u"\u00C9", u"e", CSTR_GREATER_THAN},  // case still counts
@@ -57,10 +55,31 @@ const CompareCase kOrderCases[] = {
     {u"en-US", NORM_IGNOREWIDTH, u"a", u"\uFF21", CSTR_LESS_THAN},  // case still counts
     {u"ja-JP", NORM_IGNOREWIDTH, u"\u30A2", u"\uFF71", CSTR_EQUAL},
     {u"ja-JP", NORM_IGNOREKANATYPE, u"\u3042", u"\u30A2", CSTR_EQUAL},
-    {u"ja-JP", 0, u"\u3042", u"\u30A2", CSTR_GREATER_THAN, Differs::kOnIcu,
-     "ICU's Japanese order tells hiragana from katakana on the quaternary level only"},
-    {u"ja-JP", NORM_IGNORECASE, u"\u3042", u"\u30A2", CSTR_GREATER_THAN, Differs::kOnIcu,
-     "ICU's tertiary level, which ignoring case leaves out, holds the kana type"},
+    // Width and kana type count unless their own flag is given, in every locale:
+    // halfwidth < fullwidth, katakana < hiragana.
+    {u"en-US", NORM_IGNORECASE, u"a", u"\uFF41", CSTR_LESS_THAN},
+    {u"en-US", NORM_IGNORECASE, u"A", u"\uFF41", CSTR_LESS_THAN},
+    {u"en-US", NORM_IGNORENONSPACE, u"a", u"\uFF41", CSTR_LESS_THAN},
+    {u"en-US", NORM_IGNORECASE | NORM_IGNORENONSPACE, u"1", u"\uFF11", CSTR_LESS_THAN},
+    {u"en-US", NORM_IGNOREKANATYPE, u"a", u"\uFF41", CSTR_LESS_THAN},
+    {u"en-US", NORM_IGNOREKANATYPE, u"\u3042", u"\uFF71", CSTR_GREATER_THAN},
+    {u"en-US", NORM_IGNOREWIDTH, u"\u3042", u"\u30A2", CSTR_GREATER_THAN},
+    {u"en-US", 0, u"\u30A2", u"\uFF71", CSTR_GREATER_THAN},
+    {u"en-US", 0, u"\u3042", u"\u30A2", CSTR_GREATER_THAN},
+    {u"ja-JP", 0, u"A", u"\uFF21", CSTR_LESS_THAN},
+    {u"ja-JP", 0, u"\u30A2", u"\u3042", CSTR_LESS_THAN},
+    {u"ja-JP", 0, u"\uFF71", u"\u30A2", CSTR_LESS_THAN},
+    {u"ja-JP", NORM_IGNORECASE, u"\u3042", u"\u30A2", CSTR_GREATER_THAN},
+    {u"ja-JP", NORM_IGNORECASE | NORM_IGNOREKANATYPE | NORM_IGNOREWIDTH, u"\u3042", u"\uFF71",
+     CSTR_EQUAL},
+    {u"ja-JP", NORM_IGNORECASE | NORM_IGNOREKANATYPE | NORM_IGNOREWIDTH, u"a", u"\uFF21",
+     CSTR_EQUAL},
+    {u"ja-JP", NORM_IGNORENONSPACE, u"\u304B", u"\uFF76\uFF9E", CSTR_GREATER_THAN},
+    {u"ja-JP", 0, u"\u304C", u"\uFF76\uFF9E", CSTR_LESS_THAN},
+    // Symbols are dropped; a combining mark after one still counts.
+    {u"en-US", NORM_IGNORESYMBOLS, u"$\u20E4", u"$", CSTR_GREATER_THAN},
+    {u"en-US", NORM_IGNORESYMBOLS, u"a$\u20E4", u"a", CSTR_GREATER_THAN},
+    {u"en-US", NORM_IGNORESYMBOLS | NORM_IGNORENONSPACE, u"$\u20E4", u"$", CSTR_EQUAL},
     // Digits as numbers.
     {u"en-US", 0, u"a10", u"a9", CSTR_LESS_THAN},
     {u"en-US", SORT_DIGITSASNUMBERS, u"a10", u"a9", CSTR_GREATER_THAN},
@@ -84,8 +103,17 @@ const CompareCase kOrderCases[] = {
     {u"en-US", 0, u"a\u2010b", u"ab", CSTR_GREATER_THAN},  // HYPHEN
     {u"en-US", 0, u"a\u2019b", u"ab", CSTR_LESS_THAN},     // RIGHT SINGLE QUOTATION MARK
     {u"en-US", 0, u"a-b", u"a!b", CSTR_GREATER_THAN},
+    {u"en-US", NORM_IGNORENONSPACE, u"a\u0301-b", u"a-b", CSTR_EQUAL},  // ignored: no position
+    {u"en-US", 0, u"a\u0301-b", u"a-b", CSTR_GREATER_THAN},
     {u"en-US", SORT_STRINGSORT, u"a-b", u"a!b", CSTR_LESS_THAN},
     {u"en-US", SORT_STRINGSORT, u"a-b", u"ab", CSTR_LESS_THAN},
+    // String sort: apostrophes, then hyphens and dashes, before every other symbol.
+    {u"en-US", SORT_STRINGSORT, u"a-b", u"a b", CSTR_LESS_THAN},
+    {u"en-US", SORT_STRINGSORT, u"a'b", u"a-b", CSTR_LESS_THAN},
+    {u"en-US", SORT_STRINGSORT, u"a'b", u"a!b", CSTR_LESS_THAN},
+    {u"en-US", SORT_STRINGSORT, u"a\u2010b", u"a b", CSTR_LESS_THAN},
+    {u"en-US", SORT_STRINGSORT, u"a\u2212b", u"a\u2010b", CSTR_LESS_THAN},
+    {u"de-DE", SORT_STRINGSORT | NORM_IGNORECASE, u"'", u"!", CSTR_LESS_THAN},
     {u"en-US", 0, u"a b", u"aa", CSTR_LESS_THAN},  // spaces are not special
     // Locale orders.
     {u"de-DE", 0, u"\u00E4", u"ae", CSTR_LESS_THAN},
@@ -97,12 +125,28 @@ const CompareCase kOrderCases[] = {
     {u"cs-CZ", 0, u"ch", u"i", CSTR_LESS_THAN},
     {u"tr-TR", kIgnoreCaseLinguistic, u"i", u"I", CSTR_GREATER_THAN},
     {u"tr-TR", kIgnoreCaseLinguistic, u"i", u"\u0130", CSTR_EQUAL},
-    {u"de-DE_phoneb", 0, u"\u00E4", u"ae", CSTR_EQUAL, Differs::kOnIcu,
-     "ICU's phonebook order keeps a secondary difference between a-umlaut and ae"},
-    {u"en-US", 0, u"\u00DF", u"ss", CSTR_EQUAL, Differs::kOnIcu,
-     "ICU tells sharp s from ss on the tertiary level"},
-    {u"en-US", 0, u"\uFB01", u"fi", CSTR_EQUAL, Differs::kOnIcu,
-     "ICU tells the ligature from its letters on the tertiary level"},
+    {u"da-DK", 0, u"a", u"A", CSTR_LESS_THAN},  // lower case first here too
+    {u"de-DE_phoneb", 0, u"\u00E4", u"ae", CSTR_EQUAL},
+    {u"de-DE_phoneb", 0, u"\u00C4", u"AE", CSTR_EQUAL},
+    {u"de-DE_phoneb", 0, u"M\u00FCller", u"Mueller", CSTR_EQUAL},
+    // Letters and ligatures that stand for two letters equal those two.
+    {u"en-US", 0, u"\u00DF", u"ss", CSTR_EQUAL},
+    {u"en-US", 0, u"stra\u00DFe", u"strasse", CSTR_EQUAL},
+    {u"de-DE", kIgnoreCaseLinguistic, u"Stra\u00DFe", u"strasse", CSTR_EQUAL},
+    {u"de-DE", 0, u"Stra\u00DFe", u"strasse", CSTR_GREATER_THAN},
+    {u"en-US", 0, u"\u1E9E", u"SS", CSTR_EQUAL},
+    {u"en-US", 0, u"\uFB01", u"fi", CSTR_EQUAL},
+    {u"en-US", 0, u"\uFB03", u"ffi", CSTR_EQUAL},
+    {u"en-US", 0, u"\u00E6", u"ae", CSTR_EQUAL},
+    {u"fr-FR", 0, u"\u0153", u"oe", CSTR_EQUAL},
+    {u"en-US", 0, u"\u01C6", u"d\u017E", CSTR_EQUAL},
+    {u"da-DK", 0, u"\u00E6", u"ae", CSTR_GREATER_THAN},  // a letter of its own
+    // The dotless i is an i with a mark outside Turkish.
+    {u"en-US", 0, u"\u0131", u"\u0130", CSTR_LESS_THAN},
+    {u"en-US", 0, u"I", u"\u0131", CSTR_LESS_THAN},
+    {u"en-US", NORM_IGNORENONSPACE, u"i", u"\u0131", CSTR_EQUAL},
+    {u"en-US", NORM_IGNORENONSPACE, u"I", u"\u0131", CSTR_GREATER_THAN},
+    {u"ca-ES-valencia", 0, u"\u00E7", u"d", CSTR_LESS_THAN},
 };
 
 TEST(CompareStringExTest, OrdersAsTheLocaleDoes) {

@@ -1,6 +1,10 @@
 // FindNLSStringEx and FindNLSString: positions, found lengths, anchors and errors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+
 #include "platform/Collation.h"
 #include "platform/Errors.h"
 #include "platform/support/Differs.h"
@@ -46,8 +50,12 @@ const FindCase kFindCases[] = {
     {FIND_FROMSTART, u"ae\u0301z", u"\u00E9", 1, 2},
     {FIND_FROMSTART, u"stra\u00DFe", u"ss", 4, 1, Differs::kOnIcu,
      "ICU tells sharp s from ss on the tertiary level"},
-    {FIND_FROMSTART | NORM_IGNORENONSPACE, u"cafe\u0301!", u"e", 3, 1, Differs::kOnIcu,
-     "ICU's matches do not split a combining sequence"},
+    // Sections end on code point boundaries, also inside a combining sequence, and as
+    // early as they can.
+    {FIND_FROMSTART | NORM_IGNORENONSPACE, u"cafe\u0301!", u"e", 3, 1},
+    {FIND_FROMEND | NORM_IGNORENONSPACE, u"e\u0301e\u0301", u"e", 2, 1},
+    {FIND_FROMSTART, u"ae\u0301z", u"e", 1, 1},
+    {FIND_FROMSTART, u"\u00E9", u"e", -1, 0},
     // Ignorable characters join a match at its start.
     {FIND_FROMSTART | NORM_IGNORESYMBOLS, u"x-abc", u"abc", 1, 4},
     {FIND_FROMSTART | NORM_IGNORESYMBOLS, u"x-abc", u"-abc", 1, 4},
@@ -59,8 +67,25 @@ const FindCase kFindCases[] = {
     // A value that is wholly ignorable occurs nowhere.
     {FIND_FROMSTART | NORM_IGNORESYMBOLS, u"abc", u"-", -1, 0},
     {FIND_FROMSTART, u"abc", u"\u0301", -1, 0},
-    {FIND_FROMSTART, u"a\u0301bc", u"\u0301", 1, 1, Differs::kOnIcu,
-     "ICU's matches do not split a combining sequence"},
+    {FIND_FROMSTART, u"a\u0301bc", u"\u0301", 1, 1},
+    // Ignorable code points join a match at its start from the start only; from the end
+    // the latest match begins with its first significant code point.
+    {FIND_FROMSTART | NORM_IGNORENONSPACE, u"x\u0301e", u"e", 1, 2},
+    {FIND_FROMEND | NORM_IGNORENONSPACE, u"x\u0301e\u0301", u"e", 2, 1},
+    {FIND_FROMEND | NORM_IGNORESYMBOLS, u"x!!e!!", u"e", 3, 1},
+    // An anchored match begins at the start, also before ignored accents (this once
+    // reported a match at 2).
+    {FIND_STARTSWITH | NORM_IGNORENONSPACE, u"\u0301\u0301\u2010\u2010\u2010\u2010",
+     u"\u2010\u2010\u2010", 0, 5},
+    {FIND_FROMEND | NORM_IGNORESYMBOLS, u"x-abc-y", u"abc", 2, 3},
+    {FIND_ENDSWITH | NORM_IGNORESYMBOLS, u"x-abc", u"abc", 2, 3},
+    {FIND_ENDSWITH | NORM_IGNORESYMBOLS, u"x-abc-", u"abc", 2, 4, Differs::kOnWine,
+     "Wine's suffix test does not take in the ignorable code points at the end"},
+    {FIND_FROMEND, u"aaa", u"aa", 1, 2},
+    // A value longer than any section of the source finds nothing, unless what makes it
+    // longer is ignored.
+    {FIND_FROMSTART, u"abc", u"abc-", -1, 0},
+    {FIND_FROMSTART | NORM_IGNORESYMBOLS, u"abc", u"abc-", 0, 3},
     // With SORT_STRINGSORT, which Windows accepts here too.
     {FIND_FROMSTART | SORT_STRINGSORT, u"abc", u"b", 1, 1},
 };
@@ -79,6 +104,42 @@ TEST(FindNLSStringExTest, FindsAsTheLocaleCompares) {
       EXPECT_EQ(found, c.found);
     } else {
       EXPECT_EQ(GetLastError(), ERROR_SUCCESS);
+    }
+  }
+}
+
+// Inputs that once made the search read past its source (from the end, where ICU's
+// string search reported a match of negative length) or run forever (ICU's string
+// search returning the same match again and again). The texts sit in heap buffers of
+// exactly their length, so that a read past them is caught by the sanitizers.
+TEST(FindNLSStringExTest, ReturnsForInputsThatOnceBrokeTheSearch) {
+  // Twelve units: a surrogate pair, U+2505, two unpaired high surrogates, U+FF5B, four
+  // noncharacters, U+00FF and a combining acute; the value adds a hyphen.
+  const std::u16string longSource{0xD968, 0xDDD9, 0x2505, 0xD902, 0xD921, 0xFF5B,
+                                  0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0x00FF, 0x0301};
+  const struct {
+    std::u16string source;
+    std::u16string value;
+  } cases[] = {
+      {std::u16string{0x0000, 0x0020, 0x0000, 0x20D5}, u"\u20D5-"},
+      {longSource, longSource + u"-"},
+  };
+  for (const auto& c : cases) {
+    for (const DWORD find : {FIND_FROMSTART, FIND_FROMEND, FIND_STARTSWITH, FIND_ENDSWITH}) {
+      SCOPED_TRACE("\"" + Printable(c.value) + "\" in \"" + Printable(c.source) + "\", find flag " +
+                   std::to_string(find));
+      const auto source = std::make_unique<char16_t[]>(c.source.size());
+      const auto value = std::make_unique<char16_t[]>(c.value.size());
+      std::copy(c.source.begin(), c.source.end(), source.get());
+      std::copy(c.value.begin(), c.value.end(), value.get());
+      int found = -7;
+      SetLastError(0xDEAD);
+      EXPECT_EQ(FindNLSStringEx(u"en-US", find, source.get(),
+                                static_cast<int>(c.source.size()), value.get(),
+                                static_cast<int>(c.value.size()), &found, nullptr, nullptr, 0),
+                -1);
+      EXPECT_EQ(GetLastError(), ERROR_SUCCESS);
+      EXPECT_EQ(found, -7);
     }
   }
 }

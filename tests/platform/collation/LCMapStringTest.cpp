@@ -54,6 +54,13 @@ const CaseMappingCase kCaseMappingCases[] = {
     {u"az-Latn-AZ", kUpperLinguistic, u"i", u"\u0130"},
     {u"tr-TR", LCMAP_UPPERCASE, u"i\u0131", u"I\u0131"},  // without linguistic casing
     {u"en-US", LCMAP_LOWERCASE, u"I\u0130", u"i\u0130"},
+    // Without linguistic casing only the mappings that round-trip apply.
+    {u"en-US", LCMAP_UPPERCASE, u"\u01C6\u01C5\u01C4", u"\u01C4\u01C5\u01C4"},
+    {u"en-US", LCMAP_LOWERCASE, u"\u01C6\u01C5\u01C4", u"\u01C6\u01C5\u01C6"},
+    {u"en-US", LCMAP_UPPERCASE, u"\u00B5\u017F\u03C2\u00FF", u"\u00B5\u017F\u03C2\u0178"},
+    {u"en-US", LCMAP_LOWERCASE, u"\u212A\u2126\u1F88", u"\u212A\u2126\u1F80"},
+    {u"en-US", kUpperLinguistic, u"\u01C5\u00B5\u017F\u03C2", u"\u01C4\u039CS\u03A3"},
+    {u"en-US", kLowerLinguistic, u"\u01C5\u212A\u2126", u"\u01C6k\u03C9"},
     {u"en-US", LCMAP_TITLECASE, u"hello wORLD", u"Hello World", Differs::kOnWine,
      "Wine has no title-case mapping"},
     {u"en-US", LCMAP_TITLECASE, u"don't stop", u"Don't Stop", Differs::kOnWine,

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -82,6 +84,85 @@ TEST(SortKeyTest, OrdersAsCompareStringEx) {
         EXPECT_EQ(CompareKeys(keys[i], keys[j]), compared - CSTR_EQUAL)
             << "flags " << flags << ": \"" << Printable(strings[i]) << "\" vs \""
             << Printable(strings[j]) << "\"";
+      }
+    }
+  }
+}
+
+// A symbol followed by a combining mark of U+20D0..U+20EF once compared greater than
+// the symbol alone when symbols are ignored while both had the same key: the mark
+// counts, in the comparison and in the key.
+TEST(SortKeyTest, KeepsTheMarksAfterIgnoredSymbols) {
+  for (const char16_t symbol : {u'$', u'-', u'!', u' ', u'\u00A9'}) {
+    for (char16_t mark = u'\u20D0'; mark <= u'\u20EF'; ++mark) {
+      const char16_t marked[] = {symbol, mark, u'\0'};
+      const char16_t alone[] = {symbol, u'\0'};
+      SCOPED_TRACE(Printable(marked));
+      const int compared =
+          CompareStringEx(u"en-US", NORM_IGNORESYMBOLS, marked, -1, alone, -1, nullptr, nullptr, 0);
+      ASSERT_NE(compared, 0);
+      EXPECT_EQ(CompareKeys(SortKey(u"en-US", NORM_IGNORESYMBOLS, marked),
+                            SortKey(u"en-US", NORM_IGNORESYMBOLS, alone)),
+                compared - CSTR_EQUAL);
+      EXPECT_EQ(compared, CSTR_GREATER_THAN);
+    }
+  }
+}
+
+// Text of one to eight code points drawn from the characters that give the comparison
+// flags something to do: letters in both cases and with marks, digits of several
+// scripts, spaces, symbols, hyphens and apostrophes, combining marks, ligatures, kana
+// in every width, fullwidth letters, characters outside the BMP, unpaired surrogates,
+// controls and noncharacters.
+std::u16string RandomText(std::mt19937& random) {
+  static const std::u16string kUnits[] = {
+      u"a",      u"A",      u"b",      u"e",      u"E",      u"i",      u"I",      u"s",
+      u"z",      u"1",      u"2",      u"0",      u" ",      u"$",      u"!",      u".",
+      u"-",      u"'",      u"\u2010", u"\u2019", u"\uFF0D", u"\u00E9", u"\u00C4", u"\u00E4",
+      u"\u00DF", u"\u0131", u"\u0130", u"\u00E6", u"\uFB01", u"\u0301", u"\u0308", u"\u20E4",
+      u"\u3042", u"\u30A2", u"\uFF71", u"\uFF9E", u"\u3099", u"\u30FC", u"\uFF41", u"\uFF21",
+      u"\u4E00", u"\U0001F600", u"\U00010428", std::u16string(1, u'\0'), u"\u0001", u"\uFFFF", u"\u00AD",
+      u"\u200B", u"c",      u"h",      u"\u010D", u"\u0142", u"\u0668", u"\u0E51"};
+  static const std::u16string kLoneSurrogates[] = {std::u16string(1, char16_t{0xD83D}),
+                                                   std::u16string(1, char16_t{0xDE00})};
+  std::uniform_int_distribution<int> length(1, 8);
+  std::uniform_int_distribution<size_t> pick(0, std::size(kUnits) + std::size(kLoneSurrogates) - 1);
+  std::u16string text;
+  for (int n = length(random); n > 0; --n) {
+    const size_t i = pick(random);
+    text += i < std::size(kUnits) ? kUnits[i] : kLoneSurrogates[i - std::size(kUnits)];
+  }
+  return text;
+}
+
+// For random pairs of texts and every combination of the comparison flags, the byte
+// order of the sort keys is the order of CompareStringEx.
+TEST(SortKeyTest, OrdersRandomTextsAsCompareStringExUnderEveryFlagSet) {
+  constexpr DWORD kFlags[] = {NORM_IGNORECASE,    NORM_IGNORENONSPACE, NORM_IGNORESYMBOLS,
+                              NORM_IGNOREKANATYPE, NORM_IGNOREWIDTH,   SORT_STRINGSORT,
+                              SORT_DIGITSASNUMBERS};
+  constexpr int kPairsPerFlagSet = 40;
+  std::mt19937 random(20240611);
+  for (const char16_t* locale : {u"en-US", u"ja-JP", u"de-DE_phoneb", u"tr-TR", u"cs-CZ", u""}) {
+    for (unsigned combination = 0; combination < (1u << std::size(kFlags)); ++combination) {
+      DWORD flags = NORM_LINGUISTIC_CASING;
+      for (size_t bit = 0; bit < std::size(kFlags); ++bit) {
+        if ((combination & (1u << bit)) != 0) flags |= kFlags[bit];
+      }
+      for (int pair = 0; pair < kPairsPerFlagSet; ++pair) {
+        const std::u16string a = RandomText(random);
+        // Every other pair shares a prefix, where comparisons take shortcuts.
+        const std::u16string b =
+            (pair % 2 == 0 ? a.substr(0, a.size() / 2) : std::u16string()) + RandomText(random);
+        const int compared =
+            CompareStringEx(locale, flags, a.data(), static_cast<int>(a.size()), b.data(),
+                            static_cast<int>(b.size()), nullptr, nullptr, 0);
+        ASSERT_NE(compared, 0);
+        EXPECT_EQ(CompareKeys(SortKey(locale, flags, a.data(), static_cast<int>(a.size())),
+                              SortKey(locale, flags, b.data(), static_cast<int>(b.size()))),
+                  compared - CSTR_EQUAL)
+            << Printable(locale) << " flags " << flags << ": \"" << Printable(a) << "\" vs \""
+            << Printable(b) << "\"";
       }
     }
   }

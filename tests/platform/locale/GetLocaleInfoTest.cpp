@@ -42,6 +42,12 @@ const ValueCase kValueCases[] = {
     {u"de-DE_phoneb", LOCALE_SSORTLOCALE, u"de-DE_phoneb"},
     {u"de-DE_phoneb", LOCALE_SDECIMAL, u","},
     {u"es-ES_tradnl", LOCALE_SNAME, u"es-ES_tradnl"},
+    {u"ca-ES-valencia", LOCALE_SNAME, u"ca-ES-valencia"},
+    {u"ca-ES-valencia", LOCALE_SSORTLOCALE, u"ca-ES-valencia"},
+    {u"ca-ES-valencia", LOCALE_SISO639LANGNAME, u"ca"},
+    {u"ca-ES-valencia", LOCALE_SISO3166CTRYNAME, u"ES"},
+    {u"ca-ES-valencia", LOCALE_SDECIMAL, u","},
+    {u"ca-ES-valencia", LOCALE_SCURRENCY, u"\u20AC"},
     // Separators, grouping and symbols.
     {u"en-US", LOCALE_SDECIMAL, u"."},
     {u"en-US", LOCALE_STHOUSAND, u","},

@@ -56,6 +56,8 @@ TEST(LocaleNamesTest, NameToLcid) {
       {u"es-ES_tradnl", 0, 0x040A},
       {u"de-DE_phoneb", 0, 0x10407},
       {u"ja-JP_radstr", 0, 0x40411},
+      {u"ca-ES-valencia", 0, 0x0803},
+      {u"CA-es-VALENCIA", LOCALE_ALLOW_NEUTRAL_NAMES, 0x0803},
       {u"en", LOCALE_ALLOW_NEUTRAL_NAMES, 0x0009},
       {u"en", 0, 0x0409},
       {u"zh-Hans", LOCALE_ALLOW_NEUTRAL_NAMES, 0x0004},
@@ -90,6 +92,8 @@ TEST(LocaleNamesTest, LcidToName) {
       {0x0404, 0, u"zh-TW"},
       {0x0804, 0, u"zh-CN"},
       {0x241A, 0, u"sr-Latn-RS"},
+      {0x0803, 0, u"ca-ES-valencia"},
+      {0x0803, LOCALE_ALLOW_NEUTRAL_NAMES, u"ca-ES-valencia"},
       {0x0009, LOCALE_ALLOW_NEUTRAL_NAMES, u"en"},
       {0x0009, 0, u"en-US"},
       {0x7C04, LOCALE_ALLOW_NEUTRAL_NAMES, u"zh-Hant"},
@@ -171,14 +175,14 @@ TEST(LocaleNamesTest, Validity) {
   } names[] = {
       {u"en-US", 1}, {u"EN-us", 1}, {u"", 1},         {u"en", 1},       {u"sr-Latn-RS", 1},
       {u"zh-Hans", 1}, {u"de-DE_phoneb", 1}, {u"xx-XX", 0}, {u"english", 0}, {u"en-", 0},
-      {u"en-US-x", 0},
+      {u"en-US-x", 0}, {u"ca-ES-valencia", 1}, {u"ca-es-VALENCIA", 1}, {u"ca-ES-x", 0},
   };
   for (const auto& c : names) {
     if (LeftOut(c.differs)) continue;
     EXPECT_EQ(IsValidLocaleName(c.name), c.valid) << Printable(c.name);
   }
   EXPECT_FALSE(IsValidLocaleName(nullptr));
-  for (LCID lcid : {LCID{0x0409}, LCID{0x0407}, LCID{0x007F}, LCID{0x10407}}) {
+  for (LCID lcid : {LCID{0x0409}, LCID{0x0407}, LCID{0x007F}, LCID{0x10407}, LCID{0x0803}}) {
     EXPECT_TRUE(IsValidLocale(lcid, LCID_SUPPORTED)) << std::hex << lcid;
   }
   for (LCID lcid : {LCID{0x12345}, LCID{0x7F7F}}) {

@@ -50,6 +50,27 @@ TEST(Modules, MissingModules) {
   }
 }
 
+// Loaded for its resources only, a module runs no code. The portable backend then
+// knows its built-in modules only: a shared library has no resources there.
+TEST(Modules, ModulesLoadForTheirResources) {
+  constexpr platform::DWORD kResourcesOnly =
+      platform::LOAD_LIBRARY_AS_DATAFILE | platform::LOAD_LIBRARY_AS_IMAGE_RESOURCE;
+  const HMODULE tzres = platform::LoadLibraryExW(u"tzres.dll", nullptr, kResourcesOnly);
+  ASSERT_NE(tzres, nullptr);
+  EXPECT_NE(platform::FreeLibrary(tzres), 0);
+  const HMODULE system = platform::LoadLibraryExW(kSystemModule, nullptr, kResourcesOnly);
+  if (kWindowsTarget) {
+    ASSERT_NE(system, nullptr);
+    EXPECT_NE(platform::FreeLibrary(system), 0);
+  } else {
+    EXPECT_EQ(system, nullptr);
+    EXPECT_EQ(platform::GetLastError(), platform::ERROR_FILE_NOT_FOUND);
+  }
+  platform::SetLastError(platform::ERROR_SUCCESS);
+  EXPECT_EQ(platform::LoadLibraryExW(u"NoSuchModule.dll", nullptr, kResourcesOnly), nullptr);
+  EXPECT_EQ(platform::GetLastError(), platform::ERROR_FILE_NOT_FOUND);
+}
+
 #ifndef _WIN32
 TEST(Modules, PortableTzresIsBuiltIn) {
   for (const char16_t* name : {u"tzres.dll", u"TZRES.DLL", u"%windir%\\system32\\tzres.dll"}) {

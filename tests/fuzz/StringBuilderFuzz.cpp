@@ -46,6 +46,14 @@ struct Outcome {
 constexpr Outcome kSucceeds{};
 Outcome OutOfRange(std::u16string_view param) { return {Outcome::kOutOfRange, param}; }
 
+// The outcome of the range checks: startIndex in [0, length] ("startIndex"), then
+// count in [0, length - startIndex] (countName).
+Outcome RangeOutcome(int32_t startIndex, int32_t count, int64_t length, std::u16string_view countName) {
+  if (startIndex < 0 || startIndex > length) return OutOfRange(u"startIndex");
+  if (count < 0 || count > length - startIndex) return OutOfRange(countName);
+  return kSucceeds;
+}
+
 // The capacity after growing `capacity` to hold `needed` units: doubled until it is
 // enough (a doubling past the 32-bit range gives the largest value), at most maxCapacity.
 int64_t Grown(int64_t capacity, int64_t needed, int64_t maxCapacity) {
@@ -224,14 +232,10 @@ bool Operate(FuzzInput& in, StringBuilder& builder, Model& m, Run& run) {
       const String value = Text(in, m.text);
       const int32_t startIndex = Position(in, value.Length());
       const int32_t count = Position(in, value.Length());
-      Outcome expected;
+      Outcome expected = RangeOutcome(startIndex, count, value.Length(), u"count");
       if (value.IsNull() && (startIndex != 0 || count != 0)) {
         expected = {Outcome::kNull, u"value"};
-      } else if (startIndex < 0 || startIndex > value.Length()) {
-        expected = OutOfRange(u"startIndex");
-      } else if (count < 0 || count > value.Length() - startIndex) {
-        expected = OutOfRange(u"count");
-      } else {
+      } else if (expected.kind == Outcome::kNone) {
         expected = m.Reserve(count, grown);
       }
       if (!fits(expected)) return false;
@@ -275,12 +279,7 @@ bool Operate(FuzzInput& in, StringBuilder& builder, Model& m, Run& run) {
     case 5: {
       const int32_t startIndex = Position(in, length);
       const int32_t count = Position(in, length);
-      Outcome expected;
-      if (startIndex < 0 || startIndex > length) {
-        expected = OutOfRange(u"startIndex");
-      } else if (count < 0 || count > length - startIndex) {
-        expected = OutOfRange(u"length");
-      }
+      const Outcome expected = RangeOutcome(startIndex, count, length, u"length");
       run.Step("Remove", expected, [&] { builder.Remove(startIndex, count); },
                [&] { m.text.erase(static_cast<std::size_t>(startIndex), static_cast<std::size_t>(count)); });
       return true;
@@ -365,12 +364,7 @@ bool Operate(FuzzInput& in, StringBuilder& builder, Model& m, Run& run) {
     case 12: {
       const int32_t startIndex = Position(in, length);
       const int32_t count = Position(in, length);
-      Outcome expected;
-      if (startIndex < 0 || startIndex > length) {
-        expected = OutOfRange(u"startIndex");
-      } else if (count < 0 || count > length - startIndex) {
-        expected = OutOfRange(u"count");
-      }
+      const Outcome expected = RangeOutcome(startIndex, count, length, u"count");
       String part;
       run.Step("ToString(startIndex, length)", expected, [&] { part = builder.ToString(startIndex, count); }, [] {});
       if (expected.kind == Outcome::kNone &&

@@ -15,6 +15,7 @@
 // names.
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -103,7 +104,29 @@ void CheckRecordRules(const REG_TZI_FORMAT& record, FuzzInput& in) {
   }
 }
 
-// The daylight computations over a zone's rules, for some years.
+// The date and time of a transition in a year, computed here with the calendar of
+// <chrono>: a fixed rule on its day (the month's last day when the month is shorter),
+// a floating rule on the week-th given weekday of the month (week 5: the last one).
+int64_t ExpectedTransitionTicks(int32_t year, const TimeZoneInfo::TransitionTime& transition) {
+  namespace chrono = std::chrono;
+  const chrono::year_month month{chrono::year{year}, chrono::month{static_cast<unsigned>(transition.Month())}};
+  const chrono::weekday weekday{static_cast<unsigned>(transition.DayOfWeek())};
+  chrono::sys_days day;
+  if (transition.IsFixedDateRule()) {
+    const unsigned last = static_cast<unsigned>((month / chrono::last).day());
+    day = chrono::sys_days{month / chrono::day{std::min(static_cast<unsigned>(transition.Day()), last)}};
+  } else if (transition.Week() < 5) {
+    day = chrono::sys_days{month / weekday[static_cast<unsigned>(transition.Week())]};
+  } else {
+    day = chrono::sys_days{month / weekday[chrono::last]};
+  }
+  const auto days = (day - chrono::sys_days{chrono::year{1} / chrono::January / 1}).count();
+  return int64_t{days} * 86400 * 1000 * 1000 + transition.TimeOfDay().Ticks();
+}
+
+// The daylight computations over a zone's rules, for some years: the daylight period
+// is the rule's two transitions in the year, and the other questions throw nothing
+// but argument exceptions.
 void CheckDaylight(const TimeZoneInfo& zone, FuzzInput& in) {
   for (const Ref<TimeZoneInfo::AdjustmentRule>& rule : zone.GetAdjustmentRules()) {
     FuzzCheck(rule != nullptr, "an absent rule in a zone");
@@ -111,6 +134,11 @@ void CheckDaylight(const TimeZoneInfo& zone, FuzzInput& in) {
     try {
       const Ref<orbel::system::globalization::DaylightTime> daylight = TimeZoneInfo::GetDaylightTime(year, rule);
       FuzzCheck(daylight != nullptr, "GetDaylightTime gave no daylight time");
+      if (daylight->Start().Ticks() != ExpectedTransitionTicks(year, rule->DaylightTransitionStart()) ||
+          daylight->End().Ticks() != ExpectedTransitionTicks(year, rule->DaylightTransitionEnd()) ||
+          daylight->Delta().Ticks() != rule->DaylightDelta().Ticks()) {
+        FuzzFail("GetDaylightTime(" + std::to_string(year) + ") gave another period than the rule's transitions");
+      }
       const DateTime probe(year, 1 + static_cast<int32_t>(in.Below(12)), 1 + static_cast<int32_t>(in.Below(28)));
       TimeZoneInfo::GetIsAmbiguousTime(probe, rule, daylight);
       TimeZoneInfo::GetIsInvalidTime(probe, rule, daylight);

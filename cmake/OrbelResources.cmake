@@ -20,4 +20,4 @@ add_custom_command(
   COMMENT "Generating the embedded message table strings.resources"
   VERBATIM)
 
-target_sources(orbel PRIVATE "${ORBEL_RESOURCES_CPP}")
+target_sources(orbel_core PRIVATE "${ORBEL_RESOURCES_CPP}")

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Installs, on Debian 12, whatever building and testing Orbel needs and the machine
 # lacks: the native and Clang toolchains, the mingw-w64 cross compiler, Wine, ICU,
-# GoogleTest and Google Benchmark. Needs root (no sudo) only when something is missing.
+# GoogleTest, Google Benchmark and pkg-config. Needs root (no sudo) only when something
+# is missing.
 set -euo pipefail
 
 packages=(
   cmake ninja-build g++ python3
+  pkgconf                            # the pkg-config test of the installed package
   clang-14 libclang-rt-14-dev        # the sanitizer build
   libicu-dev                         # the Linux platform layer
+  libfast-float-dev                  # the numeric parsers' rounding (header-only)
   googletest libgtest-dev            # sources that every target compiles itself
   libbenchmark-dev
   g++-mingw-w64-i686                 # brings the -posix compilers the cross build uses

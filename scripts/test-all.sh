@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Builds and runs every test on every target: natively with GCC ("native"), under
-# AddressSanitizer and UndefinedBehaviorSanitizer with Clang ("asan"), and for 32-bit
-# Windows under Wine ("windows"). Every target runs even when an earlier one fails;
-# the exit status is non-zero when any failed.
+# AddressSanitizer and UndefinedBehaviorSanitizer with Clang ("asan"), the tests of
+# state shared between threads under ThreadSanitizer ("tsan"), the public-API tests
+# against orbel built as a shared library ("shared"), and for 32-bit Windows under
+# Wine ("windows"). Every target runs even when an earlier one fails; the exit status
+# is non-zero when any failed.
 #
-#   scripts/test-all.sh [PRESET...]    default: native asan windows
+#   scripts/test-all.sh [PRESET...]    default: native asan tsan shared windows
+#   ORBEL_JOBS=N                       parallel jobs (default: the number of processors)
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root" || exit 1
 
 presets=("$@")
-[[ ${#presets[@]} -eq 0 ]] && presets=(native asan windows)
-jobs=$(nproc)
+[[ ${#presets[@]} -eq 0 ]] && presets=(native asan tsan shared windows)
+jobs=${ORBEL_JOBS:-$(nproc)}
 export GTEST_COLOR=no
 export CTEST_OUTPUT_ON_FAILURE=1
 

@@ -17,3 +17,13 @@
 #else
 #define ORBEL_API __attribute__((visibility("default")))
 #endif
+
+// ORBEL_TEMPLATE_API marks a class template whose instantiations appear in exported
+// names (the rules of Nullable<TimeSpan> are defined in the library): a shared build
+// for ELF platforms gives such types default visibility, or the names that use them
+// would stay hidden. Windows, which exports explicit instantiations, needs nothing.
+#if defined(ORBEL_SHARED) && !defined(_WIN32)
+#define ORBEL_TEMPLATE_API __attribute__((visibility("default")))
+#else
+#define ORBEL_TEMPLATE_API
+#endif

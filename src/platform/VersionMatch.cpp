@@ -106,17 +106,4 @@ BOOL VerifyVersionAgainst(const OSVERSIONINFOEXW& system, const OSVERSIONINFOEXW
   return meets ? 1 : Fail(ERROR_OLD_WIN_VERSION);
 }
 
-OSVERSIONINFOEXW MakeVersionInfo(DWORD major, DWORD minor, DWORD build,
-                                 WORD servicePackMajor) {
-  OSVERSIONINFOEXW info{};
-  info.dwOSVersionInfoSize = sizeof info;
-  info.dwMajorVersion = major;
-  info.dwMinorVersion = minor;
-  info.dwBuildNumber = build;
-  info.dwPlatformId = VER_PLATFORM_WIN32_NT;
-  info.wServicePackMajor = servicePackMajor;
-  info.wProductType = VER_NT_WORKSTATION;
-  return info;
-}
-
 }  // namespace orbel::platform::detail

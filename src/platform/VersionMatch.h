@@ -14,7 +14,17 @@ BOOL VerifyVersionAgainst(const OSVERSIONINFOEXW& system, const OSVERSIONINFOEXW
                           DWORD typeMask, DWORDLONG conditionMask);
 
 // The version record of a system with this version, an NT workstation.
-OSVERSIONINFOEXW MakeVersionInfo(DWORD major, DWORD minor, DWORD build,
-                                 WORD servicePackMajor);
+inline OSVERSIONINFOEXW MakeVersionInfo(DWORD major, DWORD minor, DWORD build,
+                                        WORD servicePackMajor) {
+  OSVERSIONINFOEXW info{};
+  info.dwOSVersionInfoSize = sizeof info;
+  info.dwMajorVersion = major;
+  info.dwMinorVersion = minor;
+  info.dwBuildNumber = build;
+  info.dwPlatformId = VER_PLATFORM_WIN32_NT;
+  info.wServicePackMajor = servicePackMajor;
+  info.wProductType = VER_NT_WORKSTATION;
+  return info;
+}
 
 }  // namespace orbel::platform::detail

@@ -172,11 +172,7 @@ char16_t Char::ToLowerInvariant(char16_t c) {
   return MappedUnit(c, CharUnicodeInfoTable::LowerOf(c));
 }
 
-// These belong to the current culture's TextInfo. Until cultures exist they use the
-// invariant table mappings, which are what a culture without special casing gives.
-char16_t Char::ToUpper(char16_t c) { return ToUpperInvariant(c); }
-
-char16_t Char::ToLower(char16_t c) { return ToLowerInvariant(c); }
+// Char::ToUpper and Char::ToLower, which follow the current culture: CharCasing.cpp.
 
 // ----- Narrowing conversions -----
 

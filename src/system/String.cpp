@@ -121,14 +121,5 @@ std::ostream& operator<<(std::ostream& out, const String& s) {
   return out.write(utf8.data(), static_cast<std::streamsize>(utf8.size()));
 }
 
-namespace detail {
-FormatArg MakeFormatArg(const String& value) {
-  FormatArg a{};
-  a.kind = FormatArg::Kind::Utf16;
-  a.utf16 = value.View();
-  a.string = &value;
-  return a;
-}
-}  // namespace detail
 
 }  // namespace orbel::system

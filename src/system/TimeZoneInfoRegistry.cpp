@@ -7,7 +7,7 @@
 #include "internals/registry/RegistryKey.h"
 #include "internals/registry/RegistryKeyEnumerator.h"
 #include "internals/registry/RegistryValues.h"
-#include "orbel/internals/generics/ArrayAsList.h"
+#include "internals/generics/ArrayAsList.h"
 #include "orbel/system/Exceptions.h"
 #include "orbel/system/TimeZoneInfo.h"
 

@@ -1,6 +1,7 @@
 #include "orbel/system/ValueType.h"
 
 #include "internals/traits/ValueTraits.h"
+#include "orbel/system/Decimal.h"
 #include "orbel/system/Exceptions.h"
 
 namespace orbel::system::detail {
@@ -48,5 +49,25 @@ template struct ValueRules<bool>;
 template struct ValueRules<char16_t>;
 template struct ValueRules<String>;
 template struct ValueRules<std::string>;
+
+template <class T>
+Ref<Object> MakeBox(const T& value) {
+  return std::make_shared<ValueType<T>>(value);
+}
+Ref<Object> BoxOf(int8_t value) { return MakeBox(value); }
+Ref<Object> BoxOf(uint8_t value) { return MakeBox(value); }
+Ref<Object> BoxOf(int16_t value) { return MakeBox(value); }
+Ref<Object> BoxOf(uint16_t value) { return MakeBox(value); }
+Ref<Object> BoxOf(int32_t value) { return MakeBox(value); }
+Ref<Object> BoxOf(uint32_t value) { return MakeBox(value); }
+Ref<Object> BoxOf(int64_t value) { return MakeBox(value); }
+Ref<Object> BoxOf(uint64_t value) { return MakeBox(value); }
+Ref<Object> BoxOf(float value) { return MakeBox(value); }
+Ref<Object> BoxOf(double value) { return MakeBox(value); }
+Ref<Object> BoxOf(const decimal& value) { return MakeBox(value); }
+Ref<Object> BoxOf(bool value) { return MakeBox(value); }
+Ref<Object> BoxOf(char16_t value) { return MakeBox(value); }
+Ref<Object> BoxOf(const String& value) { return MakeBox(value); }
+Ref<Object> BoxOf(const std::string& value) { return MakeBox(value); }
 
 }  // namespace orbel::system::detail

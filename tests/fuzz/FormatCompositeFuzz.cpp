@@ -1,13 +1,15 @@
-// Composite formatting with random format text and mixed arguments (integers, UTF-16
-// and UTF-8 text, formattable and plain objects, null references), with and without
-// a custom formatter, checked against a model of the item grammar written here: the
-// same text, or a FormatException with the expected message and inner exception.
-// Nothing but FormatException and ArgumentNullException may escape.
+// Composite formatting with random format text and mixed arguments (integers,
+// floating values, Booleans, characters, UTF-16 and UTF-8 text, formattable and plain
+// objects, null references), with and without a custom formatter, checked against a
+// model of the item grammar written here: the same text, or a FormatException with
+// the expected message and inner exception. Nothing but FormatException (and
+// ArgumentNullException for an absent format) may escape.
 //
 // Input: a byte choosing the provider (bits 0-1) and an absent format (bit 2), a byte
 // with the argument count, each argument as a kind byte and its value, then the
 // format text as UTF-8 (ED A0 80 and the like give lone surrogates).
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -18,6 +20,7 @@
 
 #include "internals/utf/Utf.h"
 #include "orbel/system/Char.h"
+#include "orbel/system/Double.h"
 #include "orbel/system/Exceptions.h"
 #include "orbel/system/ICustomFormatter.h"
 #include "orbel/system/IFormatProvider.h"
@@ -80,10 +83,16 @@ class Provider : public orbel::system::OrbelObject, public orbel::system::IForma
   Ref<Object> format_;
 };
 
-// One argument and what it stands for.
+// One argument: its kind and its value, kept here for the whole call.
 struct Argument {
-  FormatArg::Kind kind = FormatArg::Kind::Int32;
-  int64_t number = 0;
+  enum Kind { kInt32, kUInt32, kInt64, kUInt64, kDouble, kBool, kChar, kUtf16, kUtf8, kObject } kind = kInt32;
+  int32_t i32 = 0;
+  uint32_t u32 = 0;
+  int64_t i64 = 0;
+  uint64_t u64 = 0;
+  double f64 = 0;
+  bool b = false;
+  char16_t c = 0;
   String utf16;
   std::string utf8;
   Ref<Object> object;
@@ -91,42 +100,46 @@ struct Argument {
 
 Argument ReadArgument(FuzzInput& in) {
   Argument a;
-  switch (in.Byte() % 10) {
-    case 0: a.kind = FormatArg::Kind::Int32, a.number = static_cast<int32_t>(in.U32()); break;
-    case 1: a.kind = FormatArg::Kind::UInt32, a.number = in.U32(); break;
-    case 2: a.kind = FormatArg::Kind::Int64, a.number = static_cast<int64_t>(in.U64()); break;
-    case 3: a.kind = FormatArg::Kind::UInt64, a.number = static_cast<int64_t>(in.U64()); break;
-    case 4: a.kind = FormatArg::Kind::Utf16, a.utf16 = String(in.CountedUnits(12)); break;
-    case 5: a.kind = FormatArg::Kind::Utf16; break;  // absent
-    case 6: a.kind = FormatArg::Kind::Utf8, a.utf8 = std::string(in.Bytes(in.Below(13))); break;
-    case 7: a.kind = FormatArg::Kind::Object, a.object = std::make_shared<Formattable>(); break;
-    case 8:
-      a.kind = FormatArg::Kind::Object;
+  switch (in.Byte() % 13) {
+    case 0: a.kind = Argument::kInt32, a.i32 = static_cast<int32_t>(in.U32()); break;
+    case 1: a.kind = Argument::kUInt32, a.u32 = in.U32(); break;
+    case 2: a.kind = Argument::kInt64, a.i64 = static_cast<int64_t>(in.U64()); break;
+    case 3: a.kind = Argument::kUInt64, a.u64 = in.U64(); break;
+    case 4: a.kind = Argument::kDouble, a.f64 = std::bit_cast<double>(in.U64()); break;
+    case 5: a.kind = Argument::kBool, a.b = in.Bool(); break;
+    case 6: a.kind = Argument::kChar, a.c = static_cast<char16_t>(in.U16()); break;
+    case 7: a.kind = Argument::kUtf16, a.utf16 = String(in.CountedUnits(12)); break;
+    case 8: a.kind = Argument::kUtf16; break;  // absent
+    case 9: a.kind = Argument::kUtf8, a.utf8 = std::string(in.Bytes(in.Below(13))); break;
+    case 10: a.kind = Argument::kObject, a.object = std::make_shared<Formattable>(); break;
+    case 11:
+      a.kind = Argument::kObject;
       a.object = std::make_shared<orbel::system::text::StringBuilder>(String(in.CountedUnits(8)));
       break;
-    default: a.kind = FormatArg::Kind::Object; break;  // null
+    default: a.kind = Argument::kObject; break;  // null
   }
   return a;
 }
 
+// The argument as String::Format erases it.
 FormatArg Erase(const Argument& a) {
   using orbel::system::detail::MakeFormatArg;
   switch (a.kind) {
-    case FormatArg::Kind::Int32: return MakeFormatArg(static_cast<int32_t>(a.number));
-    case FormatArg::Kind::UInt32: return MakeFormatArg(static_cast<uint32_t>(a.number));
-    case FormatArg::Kind::Int64: return MakeFormatArg(a.number);
-    case FormatArg::Kind::UInt64: return MakeFormatArg(static_cast<uint64_t>(a.number));
-    case FormatArg::Kind::Utf16: return MakeFormatArg(a.utf16);
-    case FormatArg::Kind::Utf8: return MakeFormatArg(a.utf8);
-    case FormatArg::Kind::Object: return MakeFormatArg(a.object);
+    case Argument::kInt32: return MakeFormatArg(a.i32);
+    case Argument::kUInt32: return MakeFormatArg(a.u32);
+    case Argument::kInt64: return MakeFormatArg(a.i64);
+    case Argument::kUInt64: return MakeFormatArg(a.u64);
+    case Argument::kDouble: return MakeFormatArg(a.f64);
+    case Argument::kBool: return MakeFormatArg(a.b);
+    case Argument::kChar: return MakeFormatArg(a.c);
+    case Argument::kUtf16: return MakeFormatArg(a.utf16);
+    case Argument::kUtf8: return MakeFormatArg(a.utf8);
+    case Argument::kObject: return MakeFormatArg(a.object);
   }
   return {};
 }
 
-bool IsNumber(FormatArg::Kind kind) {
-  return kind == FormatArg::Kind::Int32 || kind == FormatArg::Kind::UInt32 ||
-         kind == FormatArg::Kind::Int64 || kind == FormatArg::Kind::UInt64;
-}
+bool IsNumber(Argument::Kind kind) { return kind <= Argument::kDouble; }
 
 // What formatting must give: text, a FormatException of the grammar (message and
 // the type of its inner exception), or one thrown while formatting an argument.
@@ -264,24 +277,21 @@ class Model {
   std::u16string Text(const Argument& arg, const String& itemFormat) const {
     if (custom_) {
       if (!itemFormat.empty() && itemFormat[0] == u'!') throw FormatException(String(u"custom"));
-      const bool present = arg.kind != FormatArg::Kind::Object || arg.object != nullptr;
+      const bool present = arg.kind != Argument::kObject || arg.object != nullptr;
       return u"<" + itemFormat.ToU16String() + u">" + (present ? u"+" : u"-");
     }
-    // Integer text is the numeric formatting's own; the model checks the items.
+    // Number text is the numeric formatting's own; the model checks the items.
     switch (arg.kind) {
-      case FormatArg::Kind::Int32:
-        return orbel::system::Int32::ToString(static_cast<int32_t>(arg.number), itemFormat, provider_).ToU16String();
-      case FormatArg::Kind::UInt32:
-        return orbel::system::UInt32::ToString(static_cast<uint32_t>(arg.number), itemFormat, provider_).ToU16String();
-      case FormatArg::Kind::Int64:
-        return orbel::system::Int64::ToString(arg.number, itemFormat, provider_).ToU16String();
-      case FormatArg::Kind::UInt64:
-        return orbel::system::UInt64::ToString(static_cast<uint64_t>(arg.number), itemFormat, provider_).ToU16String();
-      case FormatArg::Kind::Utf16:
-        return arg.utf16.ToU16String();
-      case FormatArg::Kind::Utf8:
-        return orbel::internals::utf::ToUtf16(arg.utf8);
-      case FormatArg::Kind::Object:
+      case Argument::kInt32: return orbel::system::Int32::ToString(arg.i32, itemFormat, provider_).ToU16String();
+      case Argument::kUInt32: return orbel::system::UInt32::ToString(arg.u32, itemFormat, provider_).ToU16String();
+      case Argument::kInt64: return orbel::system::Int64::ToString(arg.i64, itemFormat, provider_).ToU16String();
+      case Argument::kUInt64: return orbel::system::UInt64::ToString(arg.u64, itemFormat, provider_).ToU16String();
+      case Argument::kDouble: return orbel::system::Double::ToString(arg.f64, itemFormat, provider_).ToU16String();
+      case Argument::kBool: return arg.b ? u"True" : u"False";
+      case Argument::kChar: return std::u16string(1, arg.c);
+      case Argument::kUtf16: return arg.utf16.ToU16String();
+      case Argument::kUtf8: return orbel::internals::utf::ToUtf16(arg.utf8);
+      case Argument::kObject:
         if (!arg.object) return u"";
         if (const auto* formattable = dynamic_cast<const Formattable*>(arg.object.get()))
           return formattable->ToString(itemFormat, provider_).ToU16String();
@@ -321,7 +331,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   for (const Argument& a : args) erased.push_back(Erase(a));
   const std::string what = "format \"" + Printable(format.View()) + "\" with " + std::to_string(args.size()) + " arguments";
   try {
-    const String text = orbel::system::detail::FormatComposite(provider, format, erased);
+    const String text = orbel::system::detail::FormatComposite(provider, format.View(), erased);
     if (expected.kind != Expected::kText) FuzzFail(what + ": no exception, expected \"" + Printable(expected.message) + "\"");
     if (text.View() != expected.text)
       FuzzFail(what + ": gave \"" + Printable(text.View()) + "\", expected \"" + Printable(expected.text) + "\"");

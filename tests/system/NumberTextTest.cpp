@@ -66,22 +66,6 @@ TEST(NumberTextTest, DecimalAndHexadecimalFormats) {
   for (const auto& c : cases) EXPECT_EQ(c.actual, String(c.expected));
 }
 
-TEST(NumberTextTest, UndefinedFormatsThrow) {
-  // Letters other than D and X, one-character formats that are no letter, and
-  // custom pictures (including a precision beyond the 32-bit range).
-  for (const char16_t* format :
-       {u"Z", u"0", u"G", u"N2", u"D-1", u"DD", u"D2147483648", u"##", u" D", u"X1 "}) {
-    SCOPED_TRACE(String(format));
-    try {
-      Int32::ToString(1, String(format), nullptr);
-      ADD_FAILURE() << "no exception";
-    } catch (const FormatException& e) {
-      EXPECT_EQ(e.Message(), String(u"One of the identified items was in an invalid format."));
-    }
-    EXPECT_THROW(UInt64::ToString(1, String(format), nullptr), FormatException);
-  }
-}
-
 TEST(NumberTextTest, HashCodes) {
   const struct {
     int32_t actual;
@@ -103,48 +87,6 @@ TEST(NumberTextTest, HashCodes) {
       {Double::GetHashCode(-0.0), 0x80000000},
   };
   for (const auto& c : cases) EXPECT_EQ(static_cast<uint32_t>(c.actual), c.expected);
-}
-
-TEST(NumberTextTest, FloatingValuesGiveTheShortestRoundTripText) {
-  constexpr double kInf = std::numeric_limits<double>::infinity();
-  const struct {
-    String actual;
-    const char16_t* expected;
-  } cases[] = {
-      {Double::ToString(0.0), u"0"},
-      {Double::ToString(-0.0), u"0"},
-      {Double::ToString(1.0), u"1"},
-      {Double::ToString(-1.5), u"-1.5"},
-      {Double::ToString(0.1), u"0.1"},
-      {Double::ToString(0.1 + 0.2), u"0.30000000000000004"},
-      {Double::ToString(123.456), u"123.456"},
-      {Double::ToString(1e14), u"100000000000000"},
-      {Double::ToString(1e15), u"1E+15"},
-      {Double::ToString(123456789012345680.0), u"1.2345678901234568E+17"},
-      {Double::ToString(1234567890123456.8), u"1234567890123456.8"},
-      {Double::ToString(0.0001), u"0.0001"},
-      {Double::ToString(0.00001), u"1E-05"},
-      {Double::ToString(-1.5e-5), u"-1.5E-05"},
-      {Double::ToString(5e-324), u"5E-324"},
-      {Double::ToString(std::numeric_limits<double>::max()), u"1.7976931348623157E+308"},
-      {Double::ToString(std::nan("")), u"NaN"},
-      {Double::ToString(kInf), u"Infinity"},
-      {Double::ToString(-kInf), u"-Infinity"},
-      {Double::ToString(-kInf, String(u"Z"), nullptr), u"-Infinity"},
-      {Double::ToString(2.5, String(u"R"), nullptr), u"2.5"},
-      {Single::ToString(0.1f), u"0.1"},
-      {Single::ToString(1.0f / 3.0f), u"0.33333334"},
-      {Single::ToString(16777216.0f), u"16777216"},
-      {Single::ToString(1e7f), u"1E+07"},
-      {Single::ToString(std::numeric_limits<float>::max()), u"3.4028235E+38"},
-      {Single::ToString(std::numeric_limits<float>::denorm_min()), u"1E-45"},
-      {Single::ToString(std::nanf(""), String(u"Z"), nullptr), u"NaN"},
-      {Single::ToString(-2.25f, String(u"r"), nullptr), u"-2.25"},
-      {Double::ToString(0.125, String(u"R3"), nullptr), u"0.125"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(c.actual, String(c.expected));
-  for (const char16_t* format : {u"G", u"D", u"X", u"R-1", u"0.00"})
-    EXPECT_THROW(Double::ToString(1.0, String(format), nullptr), FormatException);
 }
 
 TEST(NumberTextTest, GuidEqualityAndHash) {

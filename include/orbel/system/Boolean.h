@@ -1,11 +1,12 @@
 // Text of Boolean values.
 #pragma once
 
+#include "orbel/Export.h"
 #include "orbel/system/String.h"
 
 namespace orbel::system {
 
-class Boolean {
+class ORBEL_API Boolean {
  public:
   Boolean() = delete;
 

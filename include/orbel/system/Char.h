@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "orbel/Export.h"
 #include "orbel/system/Ref.h"
 #include "orbel/system/String.h"
 #include "orbel/system/globalization/UnicodeCategory.h"
@@ -17,7 +18,7 @@ class IFormatProvider;
 // is classified as Surrogate. Functions taking a string and an index throw
 // ArgumentNullException ("s") for an absent string, then ArgumentOutOfRangeException
 // ("index") unless 0 <= index < Length().
-class Char {
+class ORBEL_API Char {
  public:
   Char() = delete;
 

@@ -1,6 +1,7 @@
 // The value that stands for a missing database value.
 #pragma once
 
+#include "orbel/Export.h"
 #include "orbel/system/IConvertible.h"
 #include "orbel/system/Object.h"
 
@@ -9,7 +10,7 @@ namespace orbel::system {
 // Its text is empty and it refuses every conversion to a primitive type with
 // InvalidCastException "Object cannot be cast from DBNull to other types.".
 // MemberwiseClone gives a distinct DBNull.
-class DBNull : public OrbelObject, public IConvertible {
+class ORBEL_API DBNull : public OrbelObject, public IConvertible {
   ORBEL_MEMBERWISE_CLONEABLE(DBNull)
 
  public:

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "orbel/Export.h"
 #include "orbel/system/DateTimeKind.h"
 #include "orbel/system/DayOfWeek.h"
 #include "orbel/system/TimeSpan.h"
@@ -20,7 +21,7 @@ namespace orbel::system {
 // Range failures throw ArgumentOutOfRangeException naming the parameter, with the
 // valid range in the message; a kind outside the enumeration throws
 // ArgumentOutOfRangeException("kind").
-class DateTime {
+class ORBEL_API DateTime {
  public:
   // The greatest tick count: the last tick of 9999-12-31.
   static constexpr int64_t kMaxTicks = 315'537'897'599'999'999;
@@ -93,8 +94,8 @@ class DateTime {
   // The ticks plus the span's, with kind Unspecified. Throws OverflowException when
   // the sum does not fit in 64 bits, ArgumentOutOfRangeException("value") when it
   // lies outside 0 to kMaxTicks.
-  friend DateTime operator+(DateTime time, TimeSpan span);
-  friend DateTime operator-(DateTime time, TimeSpan span);
+  friend ORBEL_API DateTime operator+(DateTime time, TimeSpan span);
+  friend ORBEL_API DateTime operator-(DateTime time, TimeSpan span);
 
   // Comparisons by ticks, as CompareTo and Equals.
   friend constexpr bool operator==(DateTime a, DateTime b) noexcept { return a.Equals(b); }

@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "orbel/Export.h"
 #include "orbel/system/Ref.h"
 #include "orbel/system/SourceLocation.h"
 #include "orbel/system/String.h"
@@ -18,7 +19,7 @@ namespace orbel::system {
 // (Ref<Exception>) can be thrown again with its dynamic type through Rethrow().
 // Every constructor records where the exception object was constructed: its last
 // parameter defaults to the caller's source location.
-class Exception : public std::exception {
+class ORBEL_API Exception : public std::exception {
  public:
   using Where = SourceLocation;
 

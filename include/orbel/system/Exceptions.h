@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "orbel/Export.h"
 #include "orbel/system/Exception.h"
 #include "orbel/system/Object.h"
 #include "orbel/system/Ref.h"
@@ -16,7 +17,7 @@ namespace orbel::system {
 // The root of the library's exceptions. Messages given to constructors are stored
 // unchanged; an empty message makes Message() fall back to
 // "An exception of type <qualified class name> was thrown."
-class OrbelException : public Exception {
+class ORBEL_API OrbelException : public Exception {
   ORBEL_EXCEPTION_CLASS(OrbelException)
 
  public:
@@ -53,7 +54,7 @@ class OrbelException : public Exception {
   String source_{u""};
 };
 
-class SystemException : public OrbelException {
+class ORBEL_API SystemException : public OrbelException {
   ORBEL_EXCEPTION_CLASS(SystemException)
 
  public:
@@ -68,7 +69,7 @@ class SystemException : public OrbelException {
   using OrbelException::OrbelException;
 };
 
-class ArgumentException : public SystemException {
+class ORBEL_API ArgumentException : public SystemException {
   ORBEL_EXCEPTION_CLASS(ArgumentException)
 
  public:
@@ -89,7 +90,7 @@ class ArgumentException : public SystemException {
   String paramName_{u""};
 };
 
-class ArgumentNullException : public ArgumentException {
+class ORBEL_API ArgumentNullException : public ArgumentException {
   ORBEL_EXCEPTION_CLASS(ArgumentNullException)
 
  public:
@@ -98,7 +99,7 @@ class ArgumentNullException : public ArgumentException {
   explicit ArgumentNullException(const String& paramName, Where where = Where::Current());
 };
 
-class ArgumentOutOfRangeException : public ArgumentException {
+class ORBEL_API ArgumentOutOfRangeException : public ArgumentException {
   ORBEL_EXCEPTION_CLASS(ArgumentOutOfRangeException)
 
  public:
@@ -115,7 +116,7 @@ class ArgumentOutOfRangeException : public ArgumentException {
   Ref<Object> actualValue_;
 };
 
-class FormatException : public OrbelException {
+class ORBEL_API FormatException : public OrbelException {
   ORBEL_EXCEPTION_CLASS(FormatException)
 
  public:
@@ -127,7 +128,7 @@ class FormatException : public OrbelException {
       : OrbelException(message, std::move(inner), kHResult, where) {}
 };
 
-class NotImplementedException : public SystemException {
+class ORBEL_API NotImplementedException : public SystemException {
   ORBEL_EXCEPTION_CLASS(NotImplementedException)
 
  public:
@@ -135,7 +136,7 @@ class NotImplementedException : public SystemException {
   explicit NotImplementedException(Where where = Where::Current());
 };
 
-class InvalidCastException : public SystemException {
+class ORBEL_API InvalidCastException : public SystemException {
   ORBEL_EXCEPTION_CLASS(InvalidCastException)
 
  public:
@@ -145,7 +146,7 @@ class InvalidCastException : public SystemException {
       : SystemException(message, nullptr, kHResult, where) {}
 };
 
-class TypeLoadException : public SystemException {
+class ORBEL_API TypeLoadException : public SystemException {
   ORBEL_EXCEPTION_CLASS(TypeLoadException)
 
  public:
@@ -158,7 +159,7 @@ class TypeLoadException : public SystemException {
   using SystemException::SystemException;
 };
 
-class EntryPointNotFoundException : public TypeLoadException {
+class ORBEL_API EntryPointNotFoundException : public TypeLoadException {
   ORBEL_EXCEPTION_CLASS(EntryPointNotFoundException)
 
  public:
@@ -166,7 +167,7 @@ class EntryPointNotFoundException : public TypeLoadException {
   explicit EntryPointNotFoundException(Where where = Where::Current());
 };
 
-class DLLNotFoundException : public TypeLoadException {
+class ORBEL_API DLLNotFoundException : public TypeLoadException {
   ORBEL_EXCEPTION_CLASS(DLLNotFoundException)
 
  public:
@@ -174,7 +175,7 @@ class DLLNotFoundException : public TypeLoadException {
   explicit DLLNotFoundException(Where where = Where::Current());
 };
 
-class ArithmeticException : public SystemException {
+class ORBEL_API ArithmeticException : public SystemException {
   ORBEL_EXCEPTION_CLASS(ArithmeticException)
 
  public:
@@ -189,7 +190,7 @@ class ArithmeticException : public SystemException {
   using SystemException::SystemException;
 };
 
-class OverflowException : public ArithmeticException {
+class ORBEL_API OverflowException : public ArithmeticException {
   ORBEL_EXCEPTION_CLASS(OverflowException)
 
  public:
@@ -199,7 +200,7 @@ class OverflowException : public ArithmeticException {
       : ArithmeticException(message, std::move(inner), kHResult, where) {}
 };
 
-class InvalidOperationException : public SystemException {
+class ORBEL_API InvalidOperationException : public SystemException {
   ORBEL_EXCEPTION_CLASS(InvalidOperationException)
 
  public:
@@ -212,7 +213,7 @@ class InvalidOperationException : public SystemException {
   using SystemException::SystemException;
 };
 
-class ObjectDisposedException : public InvalidOperationException {
+class ORBEL_API ObjectDisposedException : public InvalidOperationException {
   ORBEL_EXCEPTION_CLASS(ObjectDisposedException)
 
  public:
@@ -226,7 +227,7 @@ class ObjectDisposedException : public InvalidOperationException {
   String objectName_{u""};
 };
 
-class NotSupportedException : public SystemException {
+class ORBEL_API NotSupportedException : public SystemException {
   ORBEL_EXCEPTION_CLASS(NotSupportedException)
 
  public:
@@ -234,7 +235,7 @@ class NotSupportedException : public SystemException {
   explicit NotSupportedException(Where where = Where::Current());
 };
 
-class OutOfMemoryException : public SystemException {
+class ORBEL_API OutOfMemoryException : public SystemException {
   ORBEL_EXCEPTION_CLASS(OutOfMemoryException)
 
  public:
@@ -244,14 +245,14 @@ class OutOfMemoryException : public SystemException {
 
 // Raised for time-zone data that breaks the rules; its message is the
 // "exception was thrown" text.
-class InvalidTimeZoneException : public OrbelException {
+class ORBEL_API InvalidTimeZoneException : public OrbelException {
   ORBEL_EXCEPTION_CLASS(InvalidTimeZoneException)
 
  public:
   explicit InvalidTimeZoneException(Where where = Where::Current()) : OrbelException(where) {}
 };
 
-class TimeZoneNotFoundException : public OrbelException {
+class ORBEL_API TimeZoneNotFoundException : public OrbelException {
   ORBEL_EXCEPTION_CLASS(TimeZoneNotFoundException)
 
  public:
@@ -263,13 +264,16 @@ class TimeZoneNotFoundException : public OrbelException {
 namespace detail {
 using Where = SourceLocation;
 // ArgumentException with the default message stored as its message, naming paramName.
-[[noreturn]] void ThrowArgument(const String& paramName, Where where = Where::Current());
-[[noreturn]] void ThrowArgumentNull(const String& paramName, Where where = Where::Current());
-[[noreturn]] void ThrowArgumentOutOfRange(const String& paramName, Where where = Where::Current());
-[[noreturn]] void ThrowArgumentOutOfRange(const String& paramName, const String& message,
+[[noreturn]] ORBEL_API void ThrowArgument(const String& paramName,
                                           Where where = Where::Current());
-[[noreturn]] void ThrowOverflow(Where where = Where::Current());
-[[noreturn]] void ThrowFormat(const String& message, Where where = Where::Current());
+[[noreturn]] ORBEL_API void ThrowArgumentNull(const String& paramName,
+                                              Where where = Where::Current());
+[[noreturn]] ORBEL_API void ThrowArgumentOutOfRange(const String& paramName,
+                                                    Where where = Where::Current());
+[[noreturn]] ORBEL_API void ThrowArgumentOutOfRange(const String& paramName, const String& message,
+                                                    Where where = Where::Current());
+[[noreturn]] ORBEL_API void ThrowOverflow(Where where = Where::Current());
+[[noreturn]] ORBEL_API void ThrowFormat(const String& message, Where where = Where::Current());
 }  // namespace detail
 
 }  // namespace orbel::system

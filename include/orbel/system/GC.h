@@ -4,12 +4,13 @@
 // its destructor run, as soon as its last reference goes away.
 #pragma once
 
+#include "orbel/Export.h"
 #include "orbel/system/Object.h"
 #include "orbel/system/Ref.h"
 
 namespace orbel::system {
 
-class GC {
+class ORBEL_API GC {
  public:
   GC() = delete;
 

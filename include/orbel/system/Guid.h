@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "orbel/Export.h"
+
 namespace orbel::system {
 
 // A 32-bit field, two 16-bit fields and eight bytes, in that order and without
 // padding (the layout of the platform's GUID).
-struct Guid {
+struct ORBEL_API Guid {
   uint32_t a = 0;
   uint16_t b = 0;
   uint16_t c = 0;

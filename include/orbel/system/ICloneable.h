@@ -1,11 +1,12 @@
 // Objects that can make an independent copy of themselves.
 #pragma once
 
+#include "orbel/Export.h"
 #include "orbel/system/Ref.h"
 
 namespace orbel::system {
 
-class ICloneable {
+class ORBEL_API ICloneable {
  public:
   virtual ~ICloneable() = default;
   // A new, independent copy.

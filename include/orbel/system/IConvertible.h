@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <typeinfo>
 
+#include "orbel/Export.h"
 #include "orbel/system/DateTime.h"
 #include "orbel/system/Decimal.h"
 #include "orbel/system/Ref.h"
@@ -12,7 +13,7 @@
 
 namespace orbel::system {
 
-class IConvertible {
+class ORBEL_API IConvertible {
  public:
   virtual ~IConvertible() = default;
   virtual TypeCode GetTypeCode() const = 0;

@@ -3,11 +3,12 @@
 
 #include <typeinfo>
 
+#include "orbel/Export.h"
 #include "orbel/system/Ref.h"
 
 namespace orbel::system {
 
-class IFormatProvider {
+class ORBEL_API IFormatProvider {
  public:
   virtual ~IFormatProvider() = default;
   // The provider's format object for the class `formatType`, or null when it has none.

@@ -1,25 +1,25 @@
-// Text and hash of signed 64-bit integers.
+// Text, parsing and hash of signed 64-bit integers.
 #pragma once
 
 #include <cstdint>
 
-#include "orbel/system/Ref.h"
-#include "orbel/system/String.h"
+#include "orbel/Export.h"
+#include "orbel/system/detail/NumberEntryPoints.h"
 
 namespace orbel::system {
 
-class Int64 {
+// ToString, TryFormat, Parse and TryParse as described in NumberEntryPoints.h; Parse
+// takes NumberStyles::Integer by default and also AllowHexSpecifier ("FF" is 255; a
+// negative value is written as its two's complement, "FF" as SByte is -1). "D"/"d"
+// writes the decimal digits and "X"/"x" the hexadecimal digits of the value's
+// two's complement, each with an optional minimum digit count ("D5", "x4").
+class ORBEL_API Int64 : public detail::NumberEntryPoints<int64_t, NumberStyles::Integer> {
  public:
   Int64() = delete;
 
-  // ToString(value, absent format, absent provider).
-  static String ToString(int64_t value);
-  // The value in `format` under the number settings of `provider` (absent: the
-  // current culture's): "D"/"d" gives the decimal digits, "X"/"x" the hexadecimal
-  // digits of the value's 64-bit two's complement, each with an optional minimum
-  // digit count ("D5", "x4"); the empty or absent format is "D". Throws
-  // FormatException for any other format.
-  static String ToString(int64_t value, const String& format, const Ref<IFormatProvider>& provider);
+  static constexpr int64_t MinValue = INT64_MIN;
+  static constexpr int64_t MaxValue = INT64_MAX;
+
   // The low 32 bits OR the high 32 bits.
   static int32_t GetHashCode(int64_t value) noexcept;
 };

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "orbel/Export.h"
 #include "orbel/system/String.h"
 #include "orbel/system/ValueType.h"
 
@@ -14,7 +15,7 @@ namespace orbel::system {
 // one is less than any present one, and an empty one hashes to 0.
 // T must be one of the types that ValueType<T> supports; any other T fails to compile.
 template <class T>
-class Nullable {
+class ORBEL_TEMPLATE_API Nullable {
   static_assert(detail::kBoxable<T>, ORBEL_DETAIL_BOXABLE_TYPES);
 
  public:

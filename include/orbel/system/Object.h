@@ -8,13 +8,14 @@
 #include <string>
 #include <typeinfo>
 
+#include "orbel/Export.h"
 #include "orbel/system/Ref.h"
 #include "orbel/system/String.h"
 
 namespace orbel::system {
 
 // The root of every class of the library. Instances are owned through Ref<T>.
-class Object : public std::enable_shared_from_this<Object> {
+class ORBEL_API Object : public std::enable_shared_from_this<Object> {
  public:
   Object() = default;
   Object(const Object&) = default;
@@ -40,7 +41,7 @@ class Object : public std::enable_shared_from_this<Object> {
   // that can be cloned declare ORBEL_MEMBERWISE_CLONEABLE(Self).
   virtual Ref<Object> CloneMembers() const;
 
-  friend Ref<Object> MemberwiseClone(const Ref<Object>& o);
+  friend ORBEL_API Ref<Object> MemberwiseClone(const Ref<Object>& o);
 };
 
 // Declares the member-wise copy of `Self` (a shallow copy: referenced objects are
@@ -53,7 +54,7 @@ class Object : public std::enable_shared_from_this<Object> {
   }
 
 // The library's own root: adds the UTF-16 text form.
-class OrbelObject : public Object {
+class ORBEL_API OrbelObject : public Object {
  public:
   // The UTF-8 form of ToString().
   std::string toString() const override;
@@ -74,7 +75,7 @@ class OrbelObject : public Object {
 
 // Library-wide equality: the same reference, or both present and accepted by
 // opEquals; objects of different classes must accept each other.
-bool Equals(const Ref<Object>& a, const Ref<Object>& b);
+ORBEL_API bool Equals(const Ref<Object>& a, const Ref<Object>& b);
 
 inline bool ReferenceEquals(const Ref<Object>& a, const Ref<Object>& b) noexcept {
   return a.get() == b.get();
@@ -82,7 +83,7 @@ inline bool ReferenceEquals(const Ref<Object>& a, const Ref<Object>& b) noexcept
 
 // A shallow copy of any object; null gives null. Throws NotSupportedException when
 // the object's class does not declare ORBEL_MEMBERWISE_CLONEABLE.
-Ref<Object> MemberwiseClone(const Ref<Object>& o);
+ORBEL_API Ref<Object> MemberwiseClone(const Ref<Object>& o);
 
 template <class T>
 Ref<T> MemberwiseClone(const Ref<T>& o) {
@@ -91,7 +92,7 @@ Ref<T> MemberwiseClone(const Ref<T>& o) {
 
 namespace detail {
 // "orbel::system::text::StringBuilder" -> "system.text.StringBuilder".
-std::string QualifiedNameOf(const std::type_info& type);
+ORBEL_API std::string QualifiedNameOf(const std::type_info& type);
 }  // namespace detail
 
 }  // namespace orbel::system

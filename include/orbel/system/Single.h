@@ -1,25 +1,25 @@
-// Text and hash of 32-bit floating-point values.
+// Text, parsing and hash of 32-bit floating-point values.
 #pragma once
 
 #include <cstdint>
 
-#include "orbel/system/Ref.h"
-#include "orbel/system/String.h"
+#include "orbel/Export.h"
+#include "orbel/system/detail/NumberEntryPoints.h"
 
 namespace orbel::system {
 
-class Single {
+// ToString, TryFormat, Parse and TryParse as described in NumberEntryPoints.h; Parse
+// takes NumberStyles::Float | NumberStyles::AllowThousands by default, and the
+// culture's NaN and infinity symbols as the whole text. Text is made from the exact
+// digits of the binary value, rounded half away from zero. NaN and the infinities
+// give the provider's symbols whatever the format. "R" gives the general format's
+// text that reads back as the same value; "G" and the empty format give
+// 6 (9 for "R") significant digits.
+class ORBEL_API Single
+    : public detail::NumberEntryPoints<float, NumberStyles::Float | NumberStyles::AllowThousands> {
  public:
   Single() = delete;
 
-  // ToString(value, absent format, absent provider).
-  static String ToString(float value);
-  // NaN and the infinities give the provider's symbols whatever the format.
-  // Otherwise the empty or absent format and "R"/"r" give the shortest text that
-  // reads back as the same value ("0.1", "1E+20", "-1.5E-05"), under the number
-  // settings of `provider` (absent: the current culture's). Throws FormatException
-  // for any other format.
-  static String ToString(float value, const String& format, const Ref<IFormatProvider>& provider);
   // The value's 32-bit pattern.
   static int32_t GetHashCode(float value) noexcept;
 };

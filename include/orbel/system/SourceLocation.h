@@ -3,11 +3,13 @@
 
 #include <cstdint>
 
+#include "orbel/Export.h"
+
 namespace orbel::system {
 
 // Like SourceLocation, which not every supported toolchain provides yet:
 // Current() as a default argument gives the caller's file and line.
-class SourceLocation {
+class ORBEL_API SourceLocation {
  public:
   static constexpr SourceLocation Current(const char* file = __builtin_FILE(),
                                           uint32_t line = __builtin_LINE()) noexcept {

@@ -25,13 +25,33 @@
 
 #include "orbel/Export.h"
 #include "orbel/system/Ref.h"
+#include "orbel/system/StringComparison.h"
 #include "orbel/system/StringSplitOptions.h"
+#include "orbel/system/globalization/CompareOptions.h"
 
 namespace orbel::system {
 
 class String;
 
+namespace globalization {
+class CultureInfo;
+}  // namespace globalization
+
 namespace detail {
+// The format text of String::Format: a String, a UTF-16 literal or a view, taken
+// without a copy.
+class FormatText {
+ public:
+  inline FormatText(const String& text) noexcept;  // NOLINT(google-explicit-constructor)
+  FormatText(const char16_t* text) noexcept  // NOLINT(google-explicit-constructor)
+      : view_(text == nullptr ? std::u16string_view() : std::u16string_view(text)) {}
+  FormatText(std::u16string_view text) noexcept : view_(text) {}  // NOLINT
+  FormatText(const std::u16string& text) noexcept : view_(text) {}  // NOLINT
+  std::u16string_view View() const noexcept { return view_; }
+
+ private:
+  std::u16string_view view_;
+};
 class TextArgument;
 // UTF-16 text other than a String that converts to std::u16string_view (u"...",
 // std::u16string, std::u16string_view).
@@ -45,7 +65,7 @@ concept OtherUtf16Text =
 // A String is either absent (no storage, the default) or present, possibly empty:
 // `String()` is absent, `String(u"")` is empty, and the two are different values.
 // Lengths are counted in UTF-16 code units and fit in 32 bits.
-class String {
+class ORBEL_API String {
  public:
   using value_type = char16_t;
   using const_iterator = const char16_t*;
@@ -105,7 +125,7 @@ class String {
     return a.IsNull() == b.IsNull() && a.View() == b.View();
   }
   // Ordinal order by code unit; the absent string sorts before every present one.
-  friend std::strong_ordering operator<=>(const String& a, const String& b) noexcept;
+  friend ORBEL_API std::strong_ordering operator<=>(const String& a, const String& b) noexcept;
 
   // ----- Static string operations -----
 
@@ -126,12 +146,73 @@ class String {
   // pointer gives the absent string.
   static String FromZeroTerminated(const char16_t* value, int32_t maxLength);
 
-  // Composite formatting: "{0,-8:X4}" items filled from `args` (integers, String,
-  // UTF-16 and UTF-8 text, objects). Throws FormatException for a malformed format.
+  // ----- Culture-aware comparison and search (StringComparison.cpp) -----
+  //
+  //   String::Compare(u"apple", u"Banana", StringComparison::CurrentCulture);  // -1
+  //   String::Compare(u"apple", u"Banana", StringComparison::Ordinal);         // 1
+  //   String::Equals(u"Stra\u00DFe", u"STRA\u00DFE", StringComparison::OrdinalIgnoreCase);
+  //
+  // CurrentCulture* use the calling thread's current culture, InvariantCulture* and the
+  // ordinal types the invariant culture; the IgnoreCase types ignore case. Results of
+  // Compare are negative, 0 or positive.
+
+  // Compares strA[indexA, indexA + length) with strB[indexB, indexB + length), each
+  // cut short at the end of its string, under culture's CompareInfo and options.
+  // Throws ArgumentNullException ("culture"), then what CompareInfo::Compare throws
+  // for the ranges and options ("offset1", "offset2", "value", "options").
+  static int32_t Compare(const String& strA, int32_t indexA, const String& strB, int32_t indexB,
+                         int32_t length, const Ref<globalization::CultureInfo>& culture,
+                         globalization::CompareOptions options);
+  // The same with the culture and options of comparisonType. Throws
+  // ArgumentOutOfRangeException ("comparisonType") for a value outside the six.
+  static int32_t Compare(const String& strA, int32_t indexA, const String& strB, int32_t indexB,
+                         int32_t length, StringComparison comparisonType);
+  // Compares the whole strings ("ab" sorts before "abc" under every type); the absent
+  // string sorts before every other. Throws ArgumentOutOfRangeException
+  // ("comparisonType") for a value outside the six.
+  static int32_t Compare(const String& strA, const String& strB, StringComparison comparisonType) {
+    if (comparisonType != StringComparison::Ordinal) {
+      return CompareWholeStrings(strA, strB, comparisonType);
+    }
+    // Ordinal comparison is a plain comparison of the units, here inline.
+    if (strA.IsNull() || strB.IsNull()) return int32_t{strB.IsNull()} - int32_t{strA.IsNull()};
+    const int order = strA.View().compare(strB.View());
+    return (order > 0) - (order < 0);
+  }
+  // Whether the whole strings are equal under comparisonType; an absent string equals
+  // only itself. Throws ArgumentOutOfRangeException ("comparison") for a bad type.
+  static bool Equals(const String& a, const String& b, StringComparison comparisonType);
+  // The position of value in source[startIndex, startIndex + count), or -1; 0 for an
+  // empty value, without looking at the range. Throws ArgumentNullException
+  // ("value"), ArgumentOutOfRangeException ("index" unless 0 <= startIndex < source
+  // length, "count" for a count past the end, "comparisonType").
+  static int32_t IndexOf(const String& source, const String& value, int32_t startIndex,
+                         int32_t count, StringComparison comparisonType);
+  // The same over the whole source.
+  static int32_t IndexOf(const String& source, const String& value,
+                         StringComparison comparisonType);
+  // Whether s starts with value. Throws ArgumentNullException ("value"),
+  // ArgumentOutOfRangeException ("comparisonType"), and for the culture types
+  // ArgumentNullException ("source") when s is absent.
+  static bool StartsWith(const String& s, const String& value, StringComparison comparisonType);
+  // Under the current culture.
+  static bool StartsWith(const String& s, const String& value);
+
+  // Composite formatting: "{index[,alignment][:format]}" items filled from `args`,
+  // "{{" and "}}" for braces:
+  //   String::Format(u"{0,-6}|{1:N2}|{2:X4}", u"ab", 1234.5, 1033)  // "ab    |1,234.50|0409"
+  // Arguments: every integer type, float, double and decimal (their ToString with
+  // the item format), bool ("True"/"False"), char16_t and ASCII char (the
+  // character), String and UTF-16 or UTF-8 text, and Ref to an Object (null:
+  // empty; IFormattable: its ToString with the item format; else its root text
+  // form). Any other type fails to compile. The provider (null: the current
+  // culture's number settings) may offer an ICustomFormatter, which then formats
+  // every argument. Throws FormatException naming the position for a malformed
+  // item; exceptions from formatting an argument pass through unchanged.
   template <class... Args>
-  static String Format(const String& format, const Args&... args);
+  static String Format(detail::FormatText format, const Args&... args);
   template <class... Args>
-  static String Format(const Ref<IFormatProvider>& provider, const String& format,
+  static String Format(const Ref<IFormatProvider>& provider, detail::FormatText format,
                        const Args&... args);
 
   // ===== C++ conveniences: factories, concatenation, ordinal search and editing =====
@@ -251,6 +332,9 @@ class String {
 
  private:
   static String Allocate(std::size_t capacity);
+  // Compare(strA, strB, comparisonType) for the types other than Ordinal.
+  static int32_t CompareWholeStrings(const String& strA, const String& strB,
+                                     StringComparison comparisonType);
 
   std::shared_ptr<const char16_t[]> storage_;
   const char16_t* data_ = nullptr;
@@ -258,7 +342,7 @@ class String {
 };
 
 // Writes the text as UTF-8; the absent string writes nothing.
-std::ostream& operator<<(std::ostream& out, const String& s);
+ORBEL_API std::ostream& operator<<(std::ostream& out, const String& s);
 
 namespace detail {
 

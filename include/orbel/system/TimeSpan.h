@@ -5,12 +5,13 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "orbel/Export.h"
 #include "orbel/system/detail/OutOfLineValueRules.h"
 
 namespace orbel::system {
 
 // A signed 64-bit count of ticks (1 tick = 1 microsecond). An immutable value.
-class TimeSpan {
+class ORBEL_API TimeSpan {
  public:
   // Zero ticks.
   constexpr TimeSpan() noexcept = default;
@@ -43,7 +44,7 @@ class TimeSpan {
   }
 
   // The sum of the tick counts; throws OverflowException when it does not fit.
-  friend TimeSpan operator+(TimeSpan a, TimeSpan b);
+  friend ORBEL_API TimeSpan operator+(TimeSpan a, TimeSpan b);
 
   friend constexpr bool operator==(TimeSpan a, TimeSpan b) noexcept = default;
   friend constexpr std::strong_ordering operator<=>(TimeSpan a, TimeSpan b) noexcept = default;
@@ -57,7 +58,7 @@ static_assert(sizeof(TimeSpan) == 8);
 static_assert(!std::is_convertible_v<int64_t, TimeSpan>, "ticks convert only explicitly");
 
 template <class T>
-class Nullable;
+class ORBEL_TEMPLATE_API Nullable;
 
 namespace detail {
 // Boxes compare TimeSpan values by ticks; their text is "TimeSpan". A Nullable

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "orbel/Export.h"
 #include "orbel/system/DateTime.h"
 #include "orbel/system/DayOfWeek.h"
 #include "orbel/system/IEquatable.h"
@@ -25,12 +26,12 @@ namespace orbel::system {
 // ordered list of adjustment rules. Immutable; the zone keeps its own copy of the
 // rules. Its hash is the string hash of the id; two zones are equal when they have
 // the same id (ordinal), base offset, daylight support and equal rules.
-class TimeZoneInfo : public Object {
+class ORBEL_API TimeZoneInfo : public Object {
  public:
   // When a daylight saving period starts or ends: a clock time on a fixed day of a
   // month ("March 30") or on the week-th day of the week of a month ("the last
   // Sunday of March", week 5 being the last). A value, compared by value.
-  class TransitionTime {
+  class ORBEL_API TransitionTime {
    public:
     // Midnight, month 0: the value before anything is stored.
     constexpr TransitionTime() noexcept = default;
@@ -81,7 +82,7 @@ class TimeZoneInfo : public Object {
   // For the dates from DateStart to DateEnd (midnights), daylight saving time runs
   // from DaylightTransitionStart to DaylightTransitionEnd of each year and moves
   // the clock by DaylightDelta.
-  class AdjustmentRule : public OrbelObject, public IEquatable<Ref<AdjustmentRule>> {
+  class ORBEL_API AdjustmentRule : public OrbelObject, public IEquatable<Ref<AdjustmentRule>> {
    public:
     // A validated rule. Checks, in this order, each an ArgumentException naming the
     // parameter: dateStart of kind Unspecified ("dateStart"), dateEnd of kind

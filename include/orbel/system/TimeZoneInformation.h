@@ -6,13 +6,15 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "orbel/Export.h"
+
 namespace orbel::system {
 
 // A transition date of a time-zone record. With wYear 0 the date floats: wDay is
 // the week of the month (1 to 4, 5 = the last) and wDayOfWeek the day (0 = Sunday);
 // otherwise wDay is the day of the month. wMonth 0 in the standard date means the
 // zone has no daylight saving time.
-struct SYSTEMTIME {
+struct ORBEL_API SYSTEMTIME {
   uint16_t wYear = 0;
   uint16_t wMonth = 0;
   uint16_t wDayOfWeek = 0;
@@ -28,7 +30,7 @@ struct SYSTEMTIME {
 // UTC = local time + Bias (minutes); daylight time adds -DaylightBias minutes from
 // DaylightDate (a standard-time clock reading) to StandardDate (a daylight-time
 // reading). The names are zero-terminated unless they fill all 32 units.
-struct TIME_ZONE_INFORMATION {
+struct ORBEL_API TIME_ZONE_INFORMATION {
   int32_t Bias = 0;
   char16_t StandardName[32] = {};
   SYSTEMTIME StandardDate;

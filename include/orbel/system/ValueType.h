@@ -10,6 +10,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "orbel/Export.h"
 #include "orbel/system/IComparable.h"
 #include "orbel/system/IEquatable.h"
 #include "orbel/system/Object.h"
@@ -40,7 +41,7 @@ T DefaultValueOf() {
 // The per-type rules shared by ValueType<T> and Nullable<T>. Defined in the library
 // for each T listed below.
 template <class T>
-struct ValueRules {
+struct ORBEL_API ValueRules {
   static bool Equals(const T& a, const T& b);
   // -1, 0 or 1. Throws NotImplementedException for types without an order.
   static int32_t Compare(const T& a, const T& b);

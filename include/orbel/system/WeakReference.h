@@ -2,10 +2,11 @@
 // the class tree; it has no operations of its own).
 #pragma once
 
+#include "orbel/Export.h"
 #include "orbel/system/Object.h"
 
 namespace orbel::system {
 
-class WeakReference : public Object {};
+class ORBEL_API WeakReference : public Object {};
 
 }  // namespace orbel::system

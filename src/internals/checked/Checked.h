@@ -50,26 +50,16 @@ T CheckedMultiply(T a, T b) {
   }
 }
 
-// `value` rounded to T. Where floating arithmetic runs in extended precision (x87,
-// the i686 build) a result is rounded only when it is stored, and a sum such as
-// FLT_MAX + 1e30f, which rounds to FLT_MAX, would still compare as beyond it; the
-// store through a volatile forces the rounding before the finiteness test.
-template <std::floating_point T>
-T RoundedTo(T value) {
-  const volatile T stored = value;
-  return stored;
-}
-
 template <std::floating_point T>
 T CheckedAdd(T a, T b) {
-  const T sum = RoundedTo<T>(a + b);
+  const T sum = a + b;
   if (!std::isfinite(sum)) system::detail::ThrowOverflow();
   return sum;
 }
 
 template <std::floating_point T>
 T CheckedMultiply(T a, T b) {
-  const T product = RoundedTo<T>(a * b);
+  const T product = a * b;
   if (!std::isfinite(product)) system::detail::ThrowOverflow();
   return product;
 }
@@ -77,8 +67,7 @@ T CheckedMultiply(T a, T b) {
 // a raised to the power b, computed in extended precision and then rounded to T.
 template <std::floating_point T>
 T CheckedPower(T a, T b) {
-  const T power = RoundedTo<T>(
-      static_cast<T>(std::pow(static_cast<long double>(a), static_cast<long double>(b))));
+  const T power = static_cast<T>(std::pow(static_cast<long double>(a), static_cast<long double>(b)));
   if (!std::isfinite(power)) system::detail::ThrowOverflow();
   return power;
 }

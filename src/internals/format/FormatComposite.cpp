@@ -6,7 +6,7 @@
 #include <string>
 
 #include "internals/checked/Checked.h"
-#include "internals/format/ArgumentText.h"
+#include "internals/format/FormatOutput.h"
 #include "internals/format/CharClasses.h"
 #include "internals/format/FormatErrors.h"
 #include "internals/resources/ResourceKeys.h"
@@ -22,11 +22,13 @@ using system::detail::FormatArg;
 
 namespace {
 
-// One parsed item.
+// One parsed item. Its format is a view into the format string, or into `storage`
+// when it held "{{" or "}}".
 struct Item {
   int32_t index = 0;
   int32_t alignment = 0;
-  std::u16string format;
+  std::u16string_view format;
+  std::u16string storage;
 };
 
 // Reads the items of one format string. Positions count UTF-16 units from 0.
@@ -71,17 +73,24 @@ class ItemParser {
 
     if (!AtEnd() && Current() == u':') {
       ++pos_;
+      const int32_t start = pos_;
+      bool escaped = false;
       while (!AtEnd()) {
         if (Take(u'{', u'{')) {
-          item.format += u'{';
+          item.storage += u'{';
+          escaped = true;
         } else if (Take(u'}', u'}')) {
-          item.format += u'}';
+          item.storage += u'}';
+          escaped = true;
         } else if (Current() == u'}') {
           break;
         } else {
-          item.format += Next();
+          item.storage += Next();
         }
       }
+      item.format = escaped ? std::u16string_view(item.storage)
+                            : format_.substr(static_cast<std::size_t>(start),
+                                             static_cast<std::size_t>(pos_ - start));
     }
 
     if (AtEnd() || Current() != u'}') ThrowFormatError(resources::kFormatArgUnterminated, pos_);
@@ -121,61 +130,63 @@ Ref<system::ICustomFormatter> CustomFormatterOf(const Ref<system::IFormatProvide
       provider->GetFormat(typeid(system::ICustomFormatter)));
 }
 
-// Appends `text` padded with spaces to the magnitude of `alignment`: before the
-// text when the alignment is positive, after it when negative. A result beyond the
-// string length limit, or memory running out on the way, throws
-// OutOfMemoryException, as everywhere in the library.
-void AppendAligned(std::u16string& out, std::u16string_view text, int32_t alignment) {
+// Pads the text written since `start` with spaces to the magnitude of `alignment`:
+// before the text when the alignment is positive, after it when negative. A result
+// beyond the string length limit, or memory running out on the way (the output
+// buffer reports it), throws OutOfMemoryException, as everywhere in the library.
+void Align(system::detail::FormatOutput& out, std::size_t start, int32_t alignment) {
   const std::size_t width = alignment < 0
                                 ? static_cast<std::size_t>(-static_cast<int64_t>(alignment))
                                 : static_cast<std::size_t>(alignment);
-  const std::size_t padding = text.size() < width ? width - text.size() : 0;
-  const std::size_t limit = std::min(static_cast<std::size_t>(INT32_MAX), out.max_size());
-  if (out.size() + text.size() + padding > limit) throw system::OutOfMemoryException();
-  try {
-    if (alignment > 0) out.append(padding, u' ');
-    out += text;
-    if (alignment < 0) out.append(padding, u' ');
-  } catch (const std::bad_alloc&) {
-    throw system::OutOfMemoryException();
+  const std::size_t length = out.size() - start;
+  if (length >= width) return;
+  // The result must stay within the string length limit.
+  const std::size_t padding = width - length;
+  if (out.size() + padding > static_cast<std::size_t>(INT32_MAX)) throw system::OutOfMemoryException();
+  if (alignment > 0) {
+    out.InsertSpaces(start, padding);
+  } else {
+    out.Append(padding, u' ');
   }
 }
 
 }  // namespace
 
-String FormatComposite(const Ref<system::IFormatProvider>& provider, const String& format,
+String FormatComposite(const Ref<system::IFormatProvider>& provider, std::u16string_view format,
                        std::span<const FormatArg> args) {
   // Asked once, even when the format holds no item.
   const Ref<system::ICustomFormatter> customFormatter = CustomFormatterOf(provider);
 
   const auto argumentCount = static_cast<int32_t>(args.size());
-  ItemParser parser(format.View(), argumentCount);
-  std::u16string out;
+  ItemParser parser(format, argumentCount);
+  system::detail::FormatOutput out;
   while (!parser.AtEnd()) {
     if (parser.Take(u'{', u'{')) {
-      out += u'{';
+      out.Append(u'{');
     } else if (parser.Take(u'}', u'}')) {
-      out += u'}';
+      out.Append(u'}');
     } else if (parser.Current() == u'{') {
       const Item item = parser.ParseItem();
       const FormatArg& arg = args[static_cast<std::size_t>(item.index)];
-      const String itemFormat(item.format);
-      const String text = customFormatter
-                              ? customFormatter->Format(itemFormat, ArgumentObject(arg), provider)
-                              : ArgumentText(arg, itemFormat, provider);
-      AppendAligned(out, text.View(), item.alignment);
+      const std::size_t start = out.size();
+      if (customFormatter) {
+        out.Append(customFormatter->Format(String(item.format), arg.object(arg.value), provider).View());
+      } else {
+        arg.append(arg.value, item.format, provider, out);
+      }
+      Align(out, start, item.alignment);
     } else {
-      out += parser.Next();
+      out.Append(parser.Next());
     }
   }
-  return String(out);
+  return out.ToString();
 }
 
 }  // namespace orbel::internals::format
 
 namespace orbel::system::detail {
 
-String FormatComposite(const Ref<IFormatProvider>& provider, const String& format,
+String FormatComposite(const Ref<IFormatProvider>& provider, std::u16string_view format,
                        std::span<const FormatArg> args) {
   return internals::format::FormatComposite(provider, format, args);
 }

@@ -22,7 +22,7 @@ namespace orbel::internals::format {
 // FormatArgAlignmentOverflow, FormatArgUnterminated). Exceptions from formatting
 // an argument pass through unchanged.
 system::String FormatComposite(const system::Ref<system::IFormatProvider>& provider,
-                               const system::String& format,
+                               std::u16string_view format,
                                std::span<const system::detail::FormatArg> args);
 
 }  // namespace orbel::internals::format

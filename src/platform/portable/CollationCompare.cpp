@@ -28,13 +28,31 @@ bool TakesPosition(const Collator& c, const char16_t* text, int begin, int end) 
   return ucol_strcoll(c.collator, text + begin, end - begin, u"", 0) != UCOL_EQUAL;
 }
 
+// What the levels after ICU's may find in a text, from one quick look at its units:
+// every special character is an apostrophe, a hyphen-minus or at or above U+058A,
+// every marked form at or above U+3000.
+struct Candidates {
+  bool special = false;
+  bool forms = false;
+
+  explicit Candidates(std::u16string_view text) {
+    bool asciiSpecial = false;
+    char16_t highest = 0;
+    for (const char16_t unit : text) {
+      asciiSpecial |= unit == u'\'' || unit == u'-';
+      highest = std::max(highest, unit);
+    }
+    special = asciiSpecial || highest >= u'\u058A';
+    forms = highest >= u'\u3000';
+  }
+};
+
 // The hyphens and apostrophes of word sort with their weights and positions.
-LevelEntries SpecialLevel(const Collator& c, std::u16string_view text) {
+LevelEntries SpecialLevel(const Collator& c, std::u16string_view text, const Candidates& look) {
   LevelEntries entries;
-  if (!c.specialWeights) return entries;
+  if (!c.specialWeights || !look.special) return entries;
   const char16_t* units = text.data();
   const int length = static_cast<int>(text.size());
-  if (std::none_of(text.begin(), text.end(), IsSpecialWeightChar)) return entries;
   uint32_t position = 0;
   for (int i = 0; i < length;) {
     const int begin = i;
@@ -47,6 +65,10 @@ LevelEntries SpecialLevel(const Collator& c, std::u16string_view text) {
     }
   }
   return entries;
+}
+
+LevelEntries FormLevel(const Collator& c, std::u16string_view text, const Candidates& look) {
+  return look.forms ? FormClasses(c.text, text) : LevelEntries{};
 }
 
 void WriteLevel(const LevelEntries& entries, uint8_t*& out) {
@@ -70,9 +92,11 @@ int CompareAfterIcu(const Collator& c, const char16_t* a, int lengthA, const cha
   if (lengthA == lengthB && std::equal(a, a + lengthA, b)) return 0;
   const std::u16string_view textA = View(a, lengthA);
   const std::u16string_view textB = View(b, lengthB);
-  const int forms = CompareLevels(FormClasses(c.text, textA), FormClasses(c.text, textB));
+  const Candidates lookA(textA);
+  const Candidates lookB(textB);
+  const int forms = CompareLevels(FormLevel(c, textA, lookA), FormLevel(c, textB, lookB));
   if (forms != 0 || !c.specialWeights) return forms;
-  return CompareLevels(SpecialLevel(c, textA), SpecialLevel(c, textB));
+  return CompareLevels(SpecialLevel(c, textA, lookA), SpecialLevel(c, textB, lookB));
 }
 
 int ComparePrepared(const Collator& c, const char16_t* a, int lengthA, const char16_t* b,
@@ -127,8 +151,9 @@ int MakeSortKey(const Collator& c, const char16_t* text, int length, uint8_t* ou
 
   // The forms level is written whenever a level follows ICU's, so that the special
   // weights always stand at the same level: an empty level sorts before any other.
-  const LevelEntries forms = FormClasses(c.text, view);
-  const LevelEntries special = SpecialLevel(c, view);
+  const Candidates look(view);
+  const LevelEntries forms = FormLevel(c, view, look);
+  const LevelEntries special = SpecialLevel(c, view, look);
   int extra = 0;
   if (!forms.empty() || !special.empty()) extra += LevelBytes(forms);
   if (!special.empty()) extra += LevelBytes(special);

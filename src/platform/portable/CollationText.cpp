@@ -153,10 +153,6 @@ PreparedText::PreparedText(const TextRules& rules, std::u16string_view text) : v
 LevelEntries FormClasses(const TextRules& rules, std::u16string_view text) {
   LevelEntries entries;
   if (rules.forms == 0) return entries;
-  // Most text has no form to mark: every marked character lies at or above U+3000.
-  bool marked = false;
-  for (const char16_t unit : text) marked |= unit >= kIdeographicSpace;
-  if (!marked) return entries;
   uint32_t position = 0;
   ForEachCodePoint(rules, text, [&](char32_t c, bool stays) {
     if (!stays) return;

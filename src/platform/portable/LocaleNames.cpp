@@ -7,7 +7,7 @@
 #include <utility>
 #include <unordered_map>
 
-#include "platform/testing/LocaleTesting.h"
+#include "platform/TestingSeam.h"
 
 namespace orbel::platform::portable {
 namespace {
@@ -304,7 +304,7 @@ std::u16string WindowsNameForIcuId(std::string_view icuId, bool& known) {
 }
 
 const LocaleEntry& UserDefaultLocale() {
-  if (const auto name = testing::UserDefaultLocaleOverride()) {
+  if (const auto name = CurrentTestingHooks().UserDefaultLocale()) {
     const auto& byName = Table().byName_;
     const auto it = byName.find(LowerAscii(*name));
     return it == byName.end() ? EnUs() : Table().entries_[it->second];

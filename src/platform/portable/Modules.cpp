@@ -10,7 +10,7 @@
 
 #include "platform/Errors.h"
 #include "platform/portable/BuiltinModules.h"
-#include "platform/testing/ModuleHooks.h"
+#include "platform/TestingSeam.h"
 
 namespace orbel::platform {
 namespace {
@@ -37,9 +37,12 @@ HMODULE LoadLibraryW(LPCWSTR fileName) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }
-  if (const auto intercepted = testing::InterceptLoadLibrary(fileName)) return *intercepted;
+  const std::u16string name = NormalizeModuleName(fileName);
+  if (const auto intercepted = CurrentTestingHooks().LoadModule(name)) {
+    if (*intercepted == nullptr) SetLastError(ERROR_MOD_NOT_FOUND);
+    return *intercepted;
+  }
 
-  const std::u16string name = testing::NormalizeModuleName(fileName);
   if (name == u"tzres.dll") return portable::TzresModuleHandle();
   const std::string path = ToUtf8(fileName);
   if (EndsWith(name, u".dll") || path.empty()) {
@@ -61,15 +64,22 @@ HMODULE LoadLibraryExW(LPCWSTR fileName, void* file, DWORD flags) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }
-  if (const auto intercepted = testing::InterceptLoadLibrary(fileName)) return *intercepted;
-  if (testing::NormalizeModuleName(fileName) == u"tzres.dll") return portable::TzresModuleHandle();
+  const std::u16string name = NormalizeModuleName(fileName);
+  if (const auto intercepted = CurrentTestingHooks().LoadModule(name)) {
+    if (*intercepted == nullptr) SetLastError(ERROR_FILE_NOT_FOUND);
+    return *intercepted;
+  }
+  if (name == u"tzres.dll") return portable::TzresModuleHandle();
   SetLastError(ERROR_FILE_NOT_FOUND);
   return nullptr;
 }
 
 FARPROC GetProcAddress(HMODULE module, const char* procName) {
   FARPROC entry = nullptr;
-  if (testing::InterceptGetProcAddress(module, procName, entry)) return entry;
+  if (CurrentTestingHooks().FindEntryPoint(module, procName, entry)) {
+    if (entry == nullptr) SetLastError(ERROR_PROC_NOT_FOUND);
+    return entry;
+  }
   if (module == nullptr) {
     SetLastError(ERROR_INVALID_HANDLE);
     return nullptr;
@@ -88,7 +98,7 @@ FARPROC GetProcAddress(HMODULE module, const char* procName) {
 }
 
 BOOL FreeLibrary(HMODULE module) {
-  if (module == portable::TzresModuleHandle() || testing::IsFakeModule(module)) return 1;
+  if (module == portable::TzresModuleHandle() || CurrentTestingHooks().IsOwnModule(module)) return 1;
   if (module == nullptr || dlclose(module) != 0) {
     SetLastError(ERROR_INVALID_HANDLE);
     return 0;

@@ -1,5 +1,5 @@
 // Which tree the portable registry's HKEY_LOCAL_MACHINE serves: the generated
-// default or one a test loaded.
+// default, or the sections a test put in force through the testing seam.
 #pragma once
 
 #include <memory>
@@ -8,11 +8,8 @@
 
 namespace orbel::platform::portable {
 
-// The tree of HKEY_LOCAL_MACHINE as it is now.
+// The tree of HKEY_LOCAL_MACHINE as it is now. Keys already open keep reading the
+// tree they were opened in.
 std::shared_ptr<const RegistryKey> CurrentLocalMachine();
-
-// Serves root from now on; null returns to the generated default. Keys already open
-// keep reading the tree they were opened in.
-void ReplaceLocalMachine(std::shared_ptr<const RegistryKey> root);
 
 }  // namespace orbel::platform::portable

@@ -2,7 +2,7 @@
 #include "platform/Version.h"
 
 #include "platform/VersionMatch.h"
-#include "platform/testing/VersionTesting.h"
+#include "platform/TestingSeam.h"
 
 namespace orbel::platform {
 
@@ -13,7 +13,7 @@ DWORDLONG VerSetConditionMask(DWORDLONG conditionMask, DWORD typeMask, BYTE cond
 BOOL VerifyVersionInfoW(OSVERSIONINFOEXW* versionInfo, DWORD typeMask,
                         DWORDLONG conditionMask) {
   static const OSVERSIONINFOEXW kPortableVersion = detail::MakeVersionInfo(10, 0, 19045, 0);
-  const OSVERSIONINFOEXW system = testing::SimulatedOsVersion().value_or(kPortableVersion);
+  const OSVERSIONINFOEXW system = CurrentTestingHooks().OsVersion().value_or(kPortableVersion);
   return detail::VerifyVersionAgainst(system, *versionInfo, typeMask, conditionMask);
 }
 

@@ -3,6 +3,8 @@
 
 #include <mutex>
 
+#include "platform/testing/TestHooks.h"
+
 namespace orbel::platform::testing {
 namespace {
 
@@ -19,11 +21,13 @@ std::optional<std::u16string>& OverrideValue() {
 }  // namespace
 
 void SetUserDefaultLocaleOverride(std::u16string_view name) {
+  InstallTestHooks();
   std::lock_guard lock(OverrideMutex());
   OverrideValue() = std::u16string(name);
 }
 
 void ClearUserDefaultLocaleOverride() {
+  InstallTestHooks();
   std::lock_guard lock(OverrideMutex());
   OverrideValue().reset();
 }

@@ -1,25 +1,21 @@
-// The backends' side of the module testing interface (testing/ModuleTesting.h).
+// The module testing state (testing/ModuleTesting.h) as the test hooks serve it to
+// the backends' LoadLibraryW, GetProcAddress and FreeLibrary.
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "platform/Types.h"
 
 namespace orbel::platform::testing {
 
-// The name a module is known by: the last path component of fileName in ASCII lower
-// case, with ".dll" appended when it has no extension (as Windows does).
-std::u16string NormalizeModuleName(std::u16string_view fileName);
-
-// Called first by LoadLibraryW: counts the call, then decides for fake and hidden
-// modules. Returns the handle to give (nullptr for a hidden module, with the last
-// error set), or nothing when the backend should load the module itself.
-std::optional<HMODULE> InterceptLoadLibrary(LPCWSTR fileName);
+// Counts the call for moduleName (a NormalizeModuleName), then decides for fake and
+// hidden modules: the handle to give (nullptr for a hidden module), or nothing when
+// the backend should load the module itself.
+std::optional<HMODULE> InterceptLoadLibrary(std::u16string_view moduleName);
 
 // True when module is a fake module; then entry receives its entry point procName
-// (nullptr, with the last error set, when it has none).
+// (nullptr when it has none).
 bool InterceptGetProcAddress(HMODULE module, const char* procName, FARPROC& entry);
 
 // True when module is a fake module.

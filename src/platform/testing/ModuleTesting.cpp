@@ -6,8 +6,9 @@
 #include <mutex>
 #include <set>
 
-#include "platform/Errors.h"
+#include "platform/TestingSeam.h"
 #include "platform/testing/ModuleHooks.h"
+#include "platform/testing/TestHooks.h"
 
 namespace orbel::platform::testing {
 namespace {
@@ -42,22 +43,8 @@ FakeModule* FindFake(ModuleTestingState& state, HMODULE handle) {
 
 }  // namespace
 
-std::u16string NormalizeModuleName(std::u16string_view fileName) {
-  const size_t slash = fileName.find_last_of(u"\\/");
-  if (slash != fileName.npos) fileName.remove_prefix(slash + 1);
-  std::u16string name(fileName);
-  for (char16_t& c : name) {
-    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-  }
-  if (!name.empty() && name.back() == u'.') {
-    name.pop_back();  // a trailing dot means "no extension, do not add one"
-  } else if (name.find(u'.') == name.npos) {
-    name += u".dll";
-  }
-  return name;
-}
-
 void AddFakeModule(std::u16string_view fileName, FakeEntryPoints entries) {
+  InstallTestHooks();
   ModuleTestingState& state = State();
   const std::lock_guard lock(state.mutex);
   FakeModule& module = state.fakeModules.emplace_back(FakeModule{std::move(entries)});
@@ -67,6 +54,7 @@ void AddFakeModule(std::u16string_view fileName, FakeEntryPoints entries) {
 }
 
 void HideModule(std::u16string_view fileName) {
+  InstallTestHooks();
   ModuleTestingState& state = State();
   const std::lock_guard lock(state.mutex);
   const std::u16string name = NormalizeModuleName(fileName);
@@ -75,6 +63,7 @@ void HideModule(std::u16string_view fileName) {
 }
 
 size_t LoadLibraryCallCount(std::u16string_view fileName) {
+  InstallTestHooks();
   ModuleTestingState& state = State();
   const std::lock_guard lock(state.mutex);
   const auto found = state.loadCounts.find(NormalizeModuleName(fileName));
@@ -82,6 +71,7 @@ size_t LoadLibraryCallCount(std::u16string_view fileName) {
 }
 
 void ResetModuleTesting() {
+  InstallTestHooks();
   ModuleTestingState& state = State();
   const std::lock_guard lock(state.mutex);
   state.fakeByName.clear();
@@ -89,16 +79,12 @@ void ResetModuleTesting() {
   state.loadCounts.clear();
 }
 
-std::optional<HMODULE> InterceptLoadLibrary(LPCWSTR fileName) {
-  if (fileName == nullptr) return std::nullopt;
-  const std::u16string name = NormalizeModuleName(fileName);
+std::optional<HMODULE> InterceptLoadLibrary(std::u16string_view moduleName) {
+  const std::u16string name(moduleName);
   ModuleTestingState& state = State();
   const std::lock_guard lock(state.mutex);
   ++state.loadCounts[name];
-  if (state.hidden.count(name) != 0) {
-    SetLastError(ERROR_MOD_NOT_FOUND);
-    return HMODULE{nullptr};
-  }
+  if (state.hidden.count(name) != 0) return HMODULE{nullptr};
   const auto fake = state.fakeByName.find(name);
   if (fake != state.fakeByName.end()) return HandleOf(fake->second);
   return std::nullopt;
@@ -115,7 +101,6 @@ bool InterceptGetProcAddress(HMODULE module, const char* procName, FARPROC& entr
       if (name == procName) entry = address;
     }
   }
-  if (entry == nullptr) SetLastError(ERROR_PROC_NOT_FOUND);
   return true;
 }
 

@@ -6,23 +6,18 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/TestingSeam.h"
 #include "platform/Types.h"
 
 namespace orbel::platform::testing {
 
-struct RegFileValue {
-  std::u16string name;  // "" for the default value ("@")
-  bool remove = false;  // "name"=-
-  DWORD type = 0;
-  std::vector<uint8_t> data;
-};
+// A value line: "name"=data, or "name"=- for a removal.
+using RegFileValue = RegistrySectionValue;
 
-struct RegFileKey {
+// A [key] or [-key] section with the value lines below it.
+struct RegFileKey : RegistrySection {
   int line = 0;
   std::u16string root;  // upper case: "HKEY_LOCAL_MACHINE"
-  std::u16string path;  // below the root, "" for the root itself
-  bool remove = false;  // [-...]
-  std::vector<RegFileValue> values;
 };
 
 // The sections of the file in order. Throws RegFileError (platform/testing/

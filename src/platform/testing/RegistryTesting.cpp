@@ -7,6 +7,7 @@
 
 #include "platform/testing/RegFileParser.h"
 #include "platform/testing/RegistryInstall.h"
+#include "platform/testing/TestHooks.h"
 
 namespace orbel::platform::testing {
 
@@ -23,6 +24,7 @@ void LoadRegistryFromRegFile(const std::string& path) {
 }
 
 void LoadRegistryFromRegText(std::string_view text, const std::string& sourceName) {
+  InstallTestHooks();
   const std::vector<RegFileKey> keys = ParseRegFile(text, sourceName);
   for (const RegFileKey& key : keys) {
     if (key.root != u"HKEY_LOCAL_MACHINE") {
@@ -32,7 +34,10 @@ void LoadRegistryFromRegText(std::string_view text, const std::string& sourceNam
   backend::InstallLocalMachine(keys);
 }
 
-void RestoreDefaultRegistry() { backend::RestoreLocalMachine(); }
+void RestoreDefaultRegistry() {
+  InstallTestHooks();
+  backend::RestoreLocalMachine();
+}
 
 bool DefaultRegistryIsGenerated() { return backend::LocalMachineIsGenerated(); }
 

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "platform/VersionMatch.h"
+#include "platform/testing/TestHooks.h"
 
 namespace orbel::platform::testing {
 namespace {
@@ -13,11 +14,13 @@ std::optional<OSVERSIONINFOEXW> simulated;
 }  // namespace
 
 void SimulateOsVersion(DWORD major, DWORD minor, WORD servicePackMajor) {
+  InstallTestHooks();
   const std::lock_guard lock(simulationMutex);
   simulated = detail::MakeVersionInfo(major, minor, 0, servicePackMajor);
 }
 
 void ClearSimulatedOsVersion() {
+  InstallTestHooks();
   const std::lock_guard lock(simulationMutex);
   simulated.reset();
 }

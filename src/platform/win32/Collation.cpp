@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/Errors.h"
-#include "platform/testing/LocaleTesting.h"
+#include "platform/TestingSeam.h"
 
 #include "platform/win32/WindowsSupport.h"
 
@@ -55,7 +55,7 @@ class LocaleNameArgument {
  public:
   explicit LocaleNameArgument(LPCWSTR name) : name_(name) {
     if (name_ == nullptr) {
-      override_ = testing::UserDefaultLocaleOverride();
+      override_ = CurrentTestingHooks().UserDefaultLocale();
       if (override_) name_ = override_->c_str();
     }
   }
@@ -69,7 +69,7 @@ class LocaleNameArgument {
 // The LCID to pass: the override's LCID for the user-default LCIDs.
 ::LCID LcidArgument(LCID locale) {
   if (locale != 0x0000 && locale != 0x0400 && locale != 0x0C00) return locale;
-  const auto override = testing::UserDefaultLocaleOverride();
+  const auto override = CurrentTestingHooks().UserDefaultLocale();
   const auto toLcid = ORBEL_KERNEL32_ENTRY(LocaleNameToLCID);
   if (!override || toLcid == nullptr) return locale;
   const ::LCID lcid = toLcid(win32::Wide(override->c_str()), 0);

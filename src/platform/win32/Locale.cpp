@@ -4,13 +4,13 @@
 // first use so that the program still starts on older systems, where they fail with
 // ERROR_CALL_NOT_IMPLEMENTED. Callbacks are passed through small trampolines, which
 // also convert between the system's wchar_t text and char16_t. The user-default
-// queries honour the testing override of platform/testing/LocaleTesting.h.
+// queries honour the testing override of platform/TestingSeam.h.
 #include <optional>
 #include <string>
 
 #include "platform/Errors.h"
 #include "platform/Locale.h"
-#include "platform/testing/LocaleTesting.h"
+#include "platform/TestingSeam.h"
 #include "platform/win32/WindowsSupport.h"
 
 namespace orbel::platform {
@@ -57,7 +57,7 @@ int Missing() {
 }
 
 // The testing override of the user default, as a name and as an LCID.
-std::optional<std::u16string> OverrideName() { return testing::UserDefaultLocaleOverride(); }
+std::optional<std::u16string> OverrideName() { return CurrentTestingHooks().UserDefaultLocale(); }
 
 std::optional<LCID> OverrideLcid() {
   const std::optional<std::u16string> name = OverrideName();

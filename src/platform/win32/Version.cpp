@@ -3,7 +3,7 @@
 #include "platform/Version.h"
 
 #include "platform/VersionMatch.h"
-#include "platform/testing/VersionTesting.h"
+#include "platform/TestingSeam.h"
 
 #include "platform/win32/WindowsSupport.h"
 
@@ -17,7 +17,7 @@ DWORDLONG VerSetConditionMask(DWORDLONG conditionMask, DWORD typeMask, BYTE cond
 
 BOOL VerifyVersionInfoW(OSVERSIONINFOEXW* versionInfo, DWORD typeMask,
                         DWORDLONG conditionMask) {
-  if (const auto simulated = testing::SimulatedOsVersion()) {
+  if (const auto simulated = CurrentTestingHooks().OsVersion()) {
     return detail::VerifyVersionAgainst(*simulated, *versionInfo, typeMask, conditionMask);
   }
   return ::VerifyVersionInfoW(reinterpret_cast<::OSVERSIONINFOEXW*>(versionInfo), typeMask,

@@ -4,6 +4,7 @@
 
 #include "internals/checked/Checked.h"
 #include "orbel/system/Exceptions.h"
+#include "orbel/system/detail/NumberEntryPoints.h"
 
 namespace orbel::system::text {
 
@@ -106,14 +107,20 @@ StringBuilder& StringBuilder::Append(char16_t value, int32_t repeatCount) {
   return *this;
 }
 
-StringBuilder& StringBuilder::Append(int8_t value) { return Append(String::Format(u"{0}", value)); }
-StringBuilder& StringBuilder::Append(uint8_t value) { return Append(String::Format(u"{0}", value)); }
-StringBuilder& StringBuilder::Append(int16_t value) { return Append(String::Format(u"{0}", value)); }
-StringBuilder& StringBuilder::Append(uint16_t value) { return Append(String::Format(u"{0}", value)); }
-StringBuilder& StringBuilder::Append(int32_t value) { return Append(String::Format(u"{0}", value)); }
-StringBuilder& StringBuilder::Append(uint32_t value) { return Append(String::Format(u"{0}", value)); }
-StringBuilder& StringBuilder::Append(int64_t value) { return Append(String::Format(u"{0}", value)); }
-StringBuilder& StringBuilder::Append(uint64_t value) { return Append(String::Format(u"{0}", value)); }
+StringBuilder& StringBuilder::Append(int8_t value) { return Append(detail::FormatNumber(value, {}, nullptr)); }
+StringBuilder& StringBuilder::Append(uint8_t value) { return Append(detail::FormatNumber(value, {}, nullptr)); }
+StringBuilder& StringBuilder::Append(int16_t value) { return Append(detail::FormatNumber(value, {}, nullptr)); }
+StringBuilder& StringBuilder::Append(uint16_t value) { return Append(detail::FormatNumber(value, {}, nullptr)); }
+StringBuilder& StringBuilder::Append(int32_t value) { return Append(detail::FormatNumber(value, {}, nullptr)); }
+StringBuilder& StringBuilder::Append(uint32_t value) { return Append(detail::FormatNumber(value, {}, nullptr)); }
+StringBuilder& StringBuilder::Append(int64_t value) { return Append(detail::FormatNumber(value, {}, nullptr)); }
+StringBuilder& StringBuilder::Append(uint64_t value) { return Append(detail::FormatNumber(value, {}, nullptr)); }
+StringBuilder& StringBuilder::Append(float value) { return Append(detail::FormatNumber(value, {}, nullptr)); }
+StringBuilder& StringBuilder::Append(double value) { return Append(detail::FormatNumber(value, {}, nullptr)); }
+StringBuilder& StringBuilder::Append(const decimal& value) {
+  return Append(detail::FormatNumber(value, {}, nullptr));
+}
+StringBuilder& StringBuilder::AppendBoolean(bool value) { return Append(String(value ? u"True" : u"False")); }
 
 StringBuilder& StringBuilder::Insert(int32_t index, const String& value) {
   if (index < 0 || index > length_) ThrowArgumentOutOfRange(u"index");

@@ -53,9 +53,9 @@ TEST(CheckedTest, FloatingResultsMustBeFinite) {
   EXPECT_DOUBLE_EQ(CheckedPower<double>(2.0, 10.0), 1024.0);
   EXPECT_THROW(CheckedPower<float>(10.0f, 39.0f), OverflowException);
 
-  // A sum that rounds to the largest finite value is finite, also where the
-  // arithmetic runs in extended precision. Volatile operands keep the compiler from
-  // folding the sums.
+  // A sum that rounds to the largest finite value is finite (a sum kept in extended
+  // precision would lie beyond it). Volatile operands keep the compiler from folding
+  // the sums.
   constexpr float kFloatMax = std::numeric_limits<float>::max();
   constexpr double kDoubleMax = std::numeric_limits<double>::max();
   volatile float floatMax = kFloatMax, floatSmall = 1e30f;

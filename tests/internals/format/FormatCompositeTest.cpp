@@ -9,6 +9,7 @@
 #include "orbel/system/ICustomFormatter.h"
 #include "orbel/system/IFormatProvider.h"
 #include "orbel/system/IFormattable.h"
+#include "orbel/system/globalization/NumberFormatInfo.h"
 #include "orbel/system/Object.h"
 #include "orbel/system/String.h"
 #include "orbel/system/ValueType.h"
@@ -185,13 +186,17 @@ class Bare : public Object {
   std::string toString() const override { return "bare \xE2\x82\xAC"; }
 };
 
-// A provider that hands out a fixed format object and counts the requests.
+// A provider that hands out a fixed format object and counts the requests for a
+// custom formatter (numbers ask it for their settings as well).
 class Provider : public system::IFormatProvider {
  public:
   explicit Provider(Ref<Object> format) : format_(std::move(format)) {}
   Ref<Object> GetFormat(const std::type_info& type) const override {
-    ++requests;
-    EXPECT_EQ(type, typeid(system::ICustomFormatter));
+    if (type == typeid(system::ICustomFormatter)) {
+      ++requests;
+    } else {
+      EXPECT_EQ(type, typeid(system::globalization::NumberFormatInfo));
+    }
     return format_;
   }
   mutable int requests = 0;

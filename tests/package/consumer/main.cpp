@@ -1,11 +1,21 @@
 // Formats a number through the library, which reaches the culture data of the
-// platform layer, and checks the text.
+// platform layer, and catches an exception the library throws by its type (which
+// takes the exported type information of a shared library). Exits with 0 when both
+// behave.
 #include <iostream>
 
 #include <orbel/orbel.h>
 
 int main() {
-  const orbel::system::String text = orbel::system::String::Format(u"{0,-8:X4}|", 1033u);
+  using orbel::system::String;
+  const String text = String::Format(u"{0,-8:X4}|", 1033u);
   std::cout << text << '\n';
-  return text == orbel::system::String(u"0409    |") ? 0 : 1;
+  bool caught = false;
+  try {
+    String::Format(u"{0", 1);
+  } catch (const orbel::system::FormatException& e) {
+    caught = true;
+    std::cout << e.what() << '\n';
+  }
+  return text == String(u"0409    |") && caught ? 0 : 1;
 }

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "orbel/internals/generics/ArrayAsList.h"
+#include "internals/generics/ArrayAsList.h"
 #include "orbel/system/collections/objectmodel/ReadOnlyCollection.h"
 #include "orbel/system/io/TextWriter.h"
 

@@ -34,7 +34,11 @@ TEST(DecimalTest, EqualValuesAtDifferentScales) {
   const decimal one(1);
   EXPECT_TRUE(oneAtScaleOne.Equals(one));
   EXPECT_EQ(oneAtScaleOne.Compare(one), 0);
-  EXPECT_NE(oneAtScaleOne.GetHashCode(), one.GetHashCode());
+  // Equal values hash equally: the hash is taken in lowest terms.
+  EXPECT_EQ(oneAtScaleOne.GetHashCode(), one.GetHashCode());
+  EXPECT_EQ(decimal(1500, 0, 0, false, 3).GetHashCode(), decimal(15, 0, 0, false, 1).GetHashCode());
+  EXPECT_EQ(decimal(0, 0, 0, true, 5).GetHashCode(), decimal().GetHashCode());
+  EXPECT_NE(decimal(15, 0, 0, false, 1).GetHashCode(), decimal(15).GetHashCode());
   EXPECT_EQ(decimal(-3).Compare(decimal(2)), -1);
   EXPECT_EQ(decimal(3).Compare(decimal(2)), 1);
   EXPECT_LT(decimal(-3), decimal(2));

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+#include "orbel/Export.h"
+
 namespace orbel::system {
 class String;
 }
@@ -21,7 +23,7 @@ template <class T>
 struct ValueRules;
 
 template <class T>
-struct OutOfLineValueRules {
+struct ORBEL_API OutOfLineValueRules {
   static bool Equals(const T& a, const T& b);
   // -1, 0 or 1. Throws NotImplementedException for types without an order.
   static int32_t Compare(const T& a, const T& b);

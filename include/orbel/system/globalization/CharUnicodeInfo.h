@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "orbel/Export.h"
 #include "orbel/system/String.h"
 #include "orbel/system/globalization/UnicodeCategory.h"
 
@@ -10,7 +11,7 @@ namespace orbel::system::globalization {
 
 // Static queries on the built-in Unicode 7.0 character data. They never consult the
 // operating system and are safe to call from any thread.
-class CharUnicodeInfo {
+class ORBEL_API CharUnicodeInfo {
  public:
   CharUnicodeInfo() = delete;
 

@@ -1,11 +1,12 @@
 // A culture name or identifier that the system does not support.
 #pragma once
 
+#include "orbel/Export.h"
 #include "orbel/system/Exceptions.h"
 
 namespace orbel::system::globalization {
 
-class CultureNotFoundException : public ArgumentException {
+class ORBEL_API CultureNotFoundException : public ArgumentException {
   ORBEL_EXCEPTION_CLASS(CultureNotFoundException)
 
  public:

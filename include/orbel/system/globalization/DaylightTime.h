@@ -2,13 +2,14 @@
 // clock moves.
 #pragma once
 
+#include "orbel/Export.h"
 #include "orbel/system/DateTime.h"
 #include "orbel/system/Object.h"
 #include "orbel/system/TimeSpan.h"
 
 namespace orbel::system::globalization {
 
-class DaylightTime : public Object {
+class ORBEL_API DaylightTime : public Object {
  public:
   DaylightTime(DateTime start, DateTime end, TimeSpan delta)
       : start_(start), end_(end), delta_(delta) {}

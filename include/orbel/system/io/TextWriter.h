@@ -3,13 +3,14 @@
 
 #include <cstdint>
 
+#include "orbel/Export.h"
 #include "orbel/system/IFormatProvider.h"
 #include "orbel/system/Object.h"
 #include "orbel/system/String.h"
 
 namespace orbel::system::io {
 
-class TextWriter : public Object {
+class ORBEL_API TextWriter : public Object {
  public:
   ~TextWriter() override = 0;
 

@@ -2,11 +2,12 @@
 // the class tree; it has no operations of its own).
 #pragma once
 
+#include "orbel/Export.h"
 #include "orbel/system/Object.h"
 
 namespace orbel::system::reflection {
 
-class Assembly : public Object {
+class ORBEL_API Assembly : public Object {
  public:
   ~Assembly() override = 0;
 };

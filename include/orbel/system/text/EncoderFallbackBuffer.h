@@ -3,11 +3,12 @@
 
 #include <cstdint>
 
+#include "orbel/Export.h"
 #include "orbel/system/Object.h"
 
 namespace orbel::system::text {
 
-class EncoderFallbackBuffer : public Object {
+class ORBEL_API EncoderFallbackBuffer : public Object {
  public:
   // Prepares the replacement of `unknownChar` at `index`; true when it has one.
   virtual bool Fallback(char16_t unknownChar, int32_t index) = 0;
@@ -26,7 +27,7 @@ class EncoderFallbackBuffer : public Object {
 };
 
 // A fallback that never has anything pending.
-class EncoderBestfitFallbackBuffer : public EncoderFallbackBuffer {
+class ORBEL_API EncoderBestfitFallbackBuffer : public EncoderFallbackBuffer {
  public:
   bool Fallback(char16_t, int32_t) override { return false; }
   bool Fallback(char16_t, char16_t, int32_t) override { return false; }

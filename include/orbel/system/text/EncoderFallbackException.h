@@ -1,18 +1,19 @@
 // Failures of the encoder and decoder fallbacks.
 #pragma once
 
+#include "orbel/Export.h"
 #include "orbel/system/Exceptions.h"
 
 namespace orbel::system::text {
 
-class EncoderFallbackException : public ArgumentException {
+class ORBEL_API EncoderFallbackException : public ArgumentException {
   ORBEL_EXCEPTION_CLASS(EncoderFallbackException)
 
  public:
   explicit EncoderFallbackException(Where where = Where::Current()) : ArgumentException(where) {}
 };
 
-class DecoderFallbackException : public ArgumentException {
+class ORBEL_API DecoderFallbackException : public ArgumentException {
   ORBEL_EXCEPTION_CLASS(DecoderFallbackException)
 
  public:

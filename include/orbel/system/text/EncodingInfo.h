@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "orbel/Export.h"
 #include "orbel/system/Object.h"
 #include "orbel/system/String.h"
 
@@ -10,7 +11,7 @@ namespace orbel::system::text {
 
 // Equality and hash go by the code page alone; the names are descriptive only.
 // MemberwiseClone copies all three fields.
-class EncodingInfo : public OrbelObject {
+class ORBEL_API EncodingInfo : public OrbelObject {
   ORBEL_MEMBERWISE_CLONEABLE(EncodingInfo)
 
  public:

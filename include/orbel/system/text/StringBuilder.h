@@ -2,11 +2,14 @@
 #pragma once
 
 #include <algorithm>
+#include <concepts>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 
+#include "orbel/Export.h"
 #include "orbel/system/Object.h"
+#include "orbel/system/Decimal.h"
 #include "orbel/system/String.h"
 
 namespace orbel::system::text {
@@ -15,7 +18,7 @@ namespace orbel::system::text {
 // every operation that would need more than maxCapacity units throws
 // ArgumentOutOfRangeException("capacity") and leaves the builder unchanged.
 // Strings returned by ToString are copies: later edits never change them.
-class StringBuilder : public OrbelObject {
+class ORBEL_API StringBuilder : public OrbelObject {
  public:
   static constexpr int32_t kDefaultCapacity = 16;
   static constexpr int32_t kMaxCapacity = 2147483647;
@@ -64,6 +67,7 @@ class StringBuilder : public OrbelObject {
   // `value` repeated `repeatCount` times; ArgumentOutOfRangeException("repeatCount")
   // when negative.
   StringBuilder& Append(char16_t value, int32_t repeatCount = 1);
+  // Numbers as their ToString() gives them (the current culture's settings).
   StringBuilder& Append(int8_t value);
   StringBuilder& Append(uint8_t value);
   StringBuilder& Append(int16_t value);
@@ -72,14 +76,37 @@ class StringBuilder : public OrbelObject {
   StringBuilder& Append(uint32_t value);
   StringBuilder& Append(int64_t value);
   StringBuilder& Append(uint64_t value);
+  // Integer types of other names (long long, unsigned long, ...) by their width.
+  template <detail::FormatInteger T>
+  StringBuilder& Append(T value) {
+    return Append(static_cast<detail::FixedWidthOf<T>>(value));
+  }
+  StringBuilder& Append(float value);
+  StringBuilder& Append(double value);
+  StringBuilder& Append(const decimal& value);
+  // "True" or "False". Only a bool itself: a pointer does not become a Boolean.
+  template <std::same_as<bool> B>
+  StringBuilder& Append(B value) {
+    return AppendBoolean(value);
+  }
+  // Zero-terminated UTF-16 text (null appends nothing).
+  StringBuilder& Append(const char16_t* value) { return Append(String(value)); }
+  StringBuilder& Append(std::u16string_view value) { return Append(String(value)); }
+  // A narrow character is one UTF-8 unit: an ASCII character appends itself; any
+  // other unit is no whole character and appends "?", as malformed UTF-8 does.
+  StringBuilder& Append(char value) { return Append(detail::Utf16OfNarrow(value)); }
+  // Characters of other types have no meaning here; a number is not appended for them.
+  StringBuilder& Append(char8_t value) = delete;
+  StringBuilder& Append(char32_t value) = delete;
+  StringBuilder& Append(wchar_t value) = delete;
 
   // Appends a composite format (see String::Format).
   template <class... Args>
-  StringBuilder& AppendFormat(const String& format, const Args&... args) {
+  StringBuilder& AppendFormat(detail::FormatText format, const Args&... args) {
     return Append(String::Format(format, args...));
   }
   template <class... Args>
-  StringBuilder& AppendFormat(const Ref<IFormatProvider>& provider, const String& format,
+  StringBuilder& AppendFormat(const Ref<IFormatProvider>& provider, detail::FormatText format,
                               const Args&... args) {
     return Append(String::Format(provider, format, args...));
   }
@@ -108,6 +135,7 @@ class StringBuilder : public OrbelObject {
   bool opEquals(const Ref<Object>& other) const override;
 
  private:
+  StringBuilder& AppendBoolean(bool value);
   StringBuilder& AppendGrowing(const String& value);
   // Makes room for `extra` more units, growing by doubling within maxCapacity.
   void Reserve(int64_t extra);

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "internals/interop/BindingCacheTesting.h"
 #include "internals/interop/DownlevelLocaleNames.h"
@@ -106,6 +109,36 @@ TEST_F(DllImportTest, InexactSpellingFindsTheCharsetVariant) {
   const DllImport<uint32_t(const char16_t*, uint32_t)> exact("Fake.dll", "NameToLcid");
   ExpectThrows<EntryPointNotFoundException>([&exact] { exact(u"en-US", 0); },
                                             u"Entry point was not found.", 0x80131523);
+}
+
+// Threads that bind and call at once share the caches: every call gets the right
+// answer or the right exception, and the module is loaded at most once per thread
+// that found it missing from the cache (the load runs outside the lock), not once per
+// call.
+TEST_F(DllImportTest, ConcurrentBindingsShareTheCaches) {
+  platformTesting::AddFakeModule(u"Nlsdl.dll",
+                                 {{"DownlevelLocaleNameToLCID", Entry(&FakeNameToLcid)}});
+  constexpr int kThreads = 8;
+  constexpr int kCalls = 200;
+  std::atomic<int> wrong{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&wrong] {
+      for (int call = 0; call < kCalls; ++call) {
+        if (interop::DownlevelLocaleNameToLCID(u"en-US", 0) != 0x0409u) ++wrong;
+        try {
+          CallLcidToName();  // the fake module has no such entry
+          ++wrong;
+        } catch (const EntryPointNotFoundException&) {
+        }
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(wrong.load(), 0);
+  const size_t loads = platformTesting::LoadLibraryCallCount(u"Nlsdl.dll");
+  EXPECT_GE(loads, 1u);
+  EXPECT_LE(loads, static_cast<size_t>(kThreads));
 }
 
 // A function of a real system library, called through a binding.

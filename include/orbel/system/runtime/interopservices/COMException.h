@@ -1,11 +1,12 @@
 // A failing HRESULT returned by a COM component or a system call.
 #pragma once
 
+#include "orbel/Export.h"
 #include "orbel/system/runtime/interopservices/ExternalException.h"
 
 namespace orbel::system::runtime::interopservices {
 
-class COMException : public ExternalException {
+class ORBEL_API COMException : public ExternalException {
   ORBEL_EXCEPTION_CLASS(COMException)
 
  public:

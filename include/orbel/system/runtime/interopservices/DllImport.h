@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "orbel/Export.h"
 #include "orbel/system/runtime/interopservices/Charset.h"
 
 // The calling convention of functions that system libraries export (stdcall on
@@ -22,7 +23,7 @@ namespace detail {
 using EntryAddress = void (*)();
 
 // What a binding is bound to. The key names it in the process-wide entry cache.
-struct Binding {
+struct ORBEL_API Binding {
   Binding(std::string_view moduleName, std::string_view entryName, Charset charset,
           bool exactSpelling, bool setLastError, bool preserveSig);
 
@@ -38,7 +39,7 @@ struct Binding {
 // The entry point of binding, loading its module on first use. Throws
 // DLLNotFoundException when the module cannot be loaded (now or on an earlier call)
 // and EntryPointNotFoundException when it has no such entry point.
-EntryAddress BindEntryPoint(const Binding& binding);
+ORBEL_API EntryAddress BindEntryPoint(const Binding& binding);
 
 }  // namespace detail
 

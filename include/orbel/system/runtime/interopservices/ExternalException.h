@@ -1,11 +1,12 @@
 // Failures reported by components outside the library.
 #pragma once
 
+#include "orbel/Export.h"
 #include "orbel/system/Exceptions.h"
 
 namespace orbel::system::runtime::interopservices {
 
-class ExternalException : public SystemException {
+class ORBEL_API ExternalException : public SystemException {
   ORBEL_EXCEPTION_CLASS(ExternalException)
 
  public:

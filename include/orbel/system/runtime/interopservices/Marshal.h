@@ -3,12 +3,13 @@
 
 #include <cstdint>
 
+#include "orbel/Export.h"
 #include "orbel/system/Exception.h"
 #include "orbel/system/Ref.h"
 
 namespace orbel::system::runtime::interopservices {
 
-class Marshal {
+class ORBEL_API Marshal {
  public:
   Marshal() = delete;
 

@@ -1,11 +1,12 @@
 // Failures while serialising or deserialising.
 #pragma once
 
+#include "orbel/Export.h"
 #include "orbel/system/Exceptions.h"
 
 namespace orbel::system::runtime::serialization {
 
-class SerializationException : public SystemException {
+class ORBEL_API SerializationException : public SystemException {
   ORBEL_EXCEPTION_CLASS(SerializationException)
 
  public:

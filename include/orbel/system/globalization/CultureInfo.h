@@ -1,0 +1,167 @@
+// Cultures: the public face of a locale, with its casing (TextInfo), its string
+// comparison (CompareInfo) and its format settings, each created on first use. Every
+// thread has its own invariant culture, its own current culture (the user's locale
+// unless set) and its own cache of cultures looked up by name.
+//
+//   #include <orbel/system/globalization/CultureInfo.h>
+//   #include <orbel/system/globalization/CompareInfo.h>
+//   #include <orbel/system/globalization/TextInfo.h>
+//
+//   using namespace orbel::system;
+//   using namespace orbel::system::globalization;
+//
+//   Ref<CultureInfo> german = CultureInfo::GetCultureInfo(u"de-DE");
+//   String upper = german->TextInfo()->ToUpper(u"stra\u00DFe");          // "STRAßE"
+//   int order = german->CompareInfo()->Compare(u"\u00E4", u"b");         // -1
+//   {
+//     ScopedCurrentCulture scope(CultureInfo::GetCultureInfo(u"tr-TR"));
+//     String dotted = CultureInfo::CurrentCulture()->TextInfo()->ToUpper(u"i");  // "İ"
+//   }  // the thread's previous current culture is back
+//
+// Lookups of unknown names throw CultureNotFoundException.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <iosfwd>
+#include <typeinfo>
+
+#include "orbel/Export.h"
+#include "orbel/system/ICloneable.h"
+#include "orbel/system/IFormatProvider.h"
+#include "orbel/system/Object.h"
+#include "orbel/system/Ref.h"
+#include "orbel/system/String.h"
+
+namespace orbel::internals::locale {
+class LocaleData;
+}  // namespace orbel::internals::locale
+
+namespace orbel::system::globalization {
+
+class Calendar;
+class CompareInfo;
+class DateTimeFormatInfo;
+class NumberFormatInfo;
+class TextInfo;
+
+// A culture: one locale's data and the objects made from it.
+//
+// The per-thread invariant and current cultures are read-only; cultures built by name
+// and clones are writable. A read-only culture hands out read-only format objects.
+// The lazily created members of one culture are created without synchronisation:
+// share a culture between threads only under a lock of your own (the per-thread
+// cultures need none).
+class ORBEL_API CultureInfo : public Object, public ICloneable, public IFormatProvider {
+  ORBEL_MEMBERWISE_CLONEABLE(CultureInfo)
+
+ public:
+  // A writable culture of the locale `name` ("en-US", "sr-Latn-RS", "de-DE_phoneb";
+  // absent or "" for the invariant locale). With useUserOverride false the culture
+  // ignores the user's own settings. Throws CultureNotFoundException ("cultureName",
+  // the name as InvalidCultureName) when the system knows no such locale.
+  explicit CultureInfo(const String& name, bool useUserOverride = true);
+
+  // ----- Per-thread cultures -----
+
+  // The calling thread's invariant culture: the same read-only object on every call in
+  // the thread.
+  static Ref<CultureInfo> InvariantCulture();
+  // The calling thread's current culture: on first use a read-only culture of the
+  // user's default locale, or what CurrentCulture(culture) set. Throws what building
+  // the user's locale throws.
+  static Ref<CultureInfo> CurrentCulture();
+  // Makes `culture` the calling thread's current culture. Throws ArgumentNullException
+  // ("value") for null. ScopedCurrentCulture does this for a scope.
+  static void CurrentCulture(Ref<CultureInfo> culture);
+
+  // The culture of `name` from the thread's cache of cultures by name (case does not
+  // matter), or a new writable culture that ignores user overrides, which the cache
+  // then keeps under its own name. Throws CultureNotFoundException ("cultureName").
+  static Ref<CultureInfo> GetCultureInfo(const String& name);
+  // GetCultureInfo(name), or when that throws CultureNotFoundException,
+  // GetCultureInfo(altName) (whose failure propagates).
+  static Ref<CultureInfo> GetCultureInfo(const String& name, const String& altName);
+
+  // ----- Instance operations -----
+
+  // A writable shallow copy: it shares the locale data and every member this culture
+  // has already created.
+  Ref<Object> Clone() const override;
+  // The culture's format object of class formatType (NumberFormatInfo,
+  // DateTimeFormatInfo), or null for any other class. Never throws.
+  Ref<Object> GetFormat(const std::type_info& formatType) const override;
+  // Forgets the calling thread's current culture (the next CurrentCulture() builds a
+  // new one over the same user-default locale data) and this culture's created
+  // members, which are built again on their next use.
+  virtual void ClearCachedData();
+
+  // NumberFormat(), DateTimeFormat(), Calendar() and OptionalCalendars() are
+  // declared here by the files that define them with their classes; each format
+  // accessor also registers its GetFormat answer (see CultureFormats.h).
+
+  // The culture's number settings, created on first use with the culture's read-only
+  // flag as it is then (src/system/globalization/CultureInfoNumberFormat.cpp).
+  virtual Ref<NumberFormatInfo> NumberFormat() const;
+
+  // The culture's casing and writing-system properties, created on first use with the
+  // culture's read-only flag as it is then.
+  virtual Ref<globalization::TextInfo> TextInfo() const;
+  // The culture's string comparer, created on first use.
+  virtual Ref<globalization::CompareInfo> CompareInfo() const;
+  // The locale's name as the system gives it ("" for the invariant culture), asked
+  // anew on every call.
+  virtual String Name() const;
+  // The locale identifier (0x7F for the invariant culture).
+  virtual int32_t LCID() const;
+
+  // True for the per-thread invariant and current cultures; false for cultures built
+  // by name or by GetCultureInfo and for clones.
+  bool IsReadOnly() const { return isReadOnly_; }
+
+  // The culture's locale data, for the library's format classes.
+  const Ref<internals::locale::LocaleData>& Locale() const { return locale_; }
+
+ protected:
+  CultureInfo(const CultureInfo& other);
+
+ private:
+  // A read-only culture over locale, as the per-thread cultures are.
+  explicit CultureInfo(Ref<internals::locale::LocaleData> locale);
+
+  bool isReadOnly_;
+  Ref<internals::locale::LocaleData> locale_;
+  // Created on first use, dropped by ClearCachedData.
+  mutable Ref<NumberFormatInfo> numberFormat_;
+  mutable Ref<DateTimeFormatInfo> dateTimeFormat_;
+  mutable Ref<globalization::TextInfo> textInfo_;
+  mutable Ref<globalization::CompareInfo> compareInfo_;
+  // Handed to the DateTimeFormatInfo it creates.
+  mutable Ref<globalization::Calendar> calendar_;
+
+  // Whether this object is of class CultureInfo itself (not of a class that may
+  // override the accessors): -1 until first asked.
+  mutable std::atomic<int8_t> exactClass_{-1};
+
+  // The string operations reach the members without copying references.
+  friend struct CultureInfoAccess;
+};
+
+// Sets the calling thread's current culture for the scope's lifetime and then
+// restores the one it replaced (or, if the thread had none yet, lets the next
+// CurrentCulture() build it anew). Throws ArgumentNullException ("value") for null.
+class ORBEL_API ScopedCurrentCulture {
+ public:
+  explicit ScopedCurrentCulture(Ref<CultureInfo> culture);
+  ~ScopedCurrentCulture();
+  ScopedCurrentCulture(const ScopedCurrentCulture&) = delete;
+  ScopedCurrentCulture& operator=(const ScopedCurrentCulture&) = delete;
+
+ private:
+  Ref<CultureInfo> previous_;
+};
+
+// Writes the culture's name as UTF-8 (nothing for the invariant culture).
+ORBEL_API std::ostream& operator<<(std::ostream& out, const CultureInfo& culture);
+
+}  // namespace orbel::system::globalization

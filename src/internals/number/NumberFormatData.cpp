@@ -1,0 +1,161 @@
+#include "internals/number/NumberFormatData.h"
+
+
+namespace orbel::internals::number {
+
+using system::String;
+using locale::LocaleData;
+
+namespace {
+constexpr std::u16string_view kAsciiDigits = u"0123456789";
+}  // namespace
+
+const String& NumberFormatData::ReadString(String& slot, StringItem item) const {
+  if (slot.IsNull()) slot = ((*data_).*item)();
+  return slot;
+}
+
+int32_t NumberFormatData::ReadInt(int32_t& slot, IntItem item) const {
+  if (slot < 0) slot = ((*data_).*item)();
+  return slot;
+}
+
+const NumberFormatData::GroupSizes& NumberFormatData::ReadGroups(std::optional<GroupSizes>& slot,
+                                                                 StringItem item) const {
+  if (!slot) slot = GroupSizesOf(((*data_).*item)().View());
+  return *slot;
+}
+
+int32_t NumberFormatData::CurrencyDecimalDigits() const {
+  return ReadInt(currencyDecimalDigits_, &LocaleData::CurrencyDecimalDigits);
+}
+const String& NumberFormatData::CurrencyDecimalSeparator() const {
+  return ReadString(currencyDecimalSeparator_, &LocaleData::CurrencyDecimalSeparator);
+}
+const String& NumberFormatData::CurrencyGroupSeparator() const {
+  return ReadString(currencyGroupSeparator_, &LocaleData::CurrencyGroupSeparator);
+}
+const NumberFormatData::GroupSizes& NumberFormatData::CurrencyGroupSizes() const {
+  return ReadGroups(currencyGroupSizes_, &LocaleData::CurrencyGrouping);
+}
+int32_t NumberFormatData::CurrencyNegativePattern() const {
+  return ReadInt(currencyNegativePattern_, &LocaleData::NegativeCurrencyPattern);
+}
+int32_t NumberFormatData::CurrencyPositivePattern() const {
+  return ReadInt(currencyPositivePattern_, &LocaleData::PositiveCurrencyPattern);
+}
+const String& NumberFormatData::CurrencySymbol() const {
+  return ReadString(currencySymbol_, &LocaleData::CurrencySymbol);
+}
+int32_t NumberFormatData::NumberDecimalDigits() const {
+  return ReadInt(numberDecimalDigits_, &LocaleData::NumberDecimalDigits);
+}
+const String& NumberFormatData::NumberDecimalSeparator() const {
+  return ReadString(numberDecimalSeparator_, &LocaleData::DecimalSeparator);
+}
+const String& NumberFormatData::NumberGroupSeparator() const {
+  return ReadString(numberGroupSeparator_, &LocaleData::GroupSeparator);
+}
+const NumberFormatData::GroupSizes& NumberFormatData::NumberGroupSizes() const {
+  return ReadGroups(numberGroupSizes_, &LocaleData::NumberGrouping);
+}
+int32_t NumberFormatData::NumberNegativePattern() const {
+  return ReadInt(numberNegativePattern_, &LocaleData::NegativeNumberPattern);
+}
+int32_t NumberFormatData::PercentDecimalDigits() const {
+  // The same locale item as the number digits.
+  return ReadInt(percentDecimalDigits_, &LocaleData::NumberDecimalDigits);
+}
+const String& NumberFormatData::PercentDecimalSeparator() const {
+  if (percentDecimalSeparator_.IsNull()) percentDecimalSeparator_ = NumberDecimalSeparator();
+  return percentDecimalSeparator_;
+}
+const String& NumberFormatData::PercentGroupSeparator() const {
+  if (percentGroupSeparator_.IsNull()) percentGroupSeparator_ = NumberGroupSeparator();
+  return percentGroupSeparator_;
+}
+const NumberFormatData::GroupSizes& NumberFormatData::PercentGroupSizes() const {
+  if (!percentGroupSizes_) percentGroupSizes_ = NumberGroupSizes();
+  return *percentGroupSizes_;
+}
+int32_t NumberFormatData::PercentNegativePattern() const {
+  return ReadInt(percentNegativePattern_, &LocaleData::NegativePercentPattern);
+}
+int32_t NumberFormatData::PercentPositivePattern() const {
+  return ReadInt(percentPositivePattern_, &LocaleData::PositivePercentPattern);
+}
+const String& NumberFormatData::PercentSymbol() const {
+  return ReadString(percentSymbol_, &LocaleData::PercentSymbol);
+}
+const String& NumberFormatData::PermilleSymbol() const {
+  return ReadString(permilleSymbol_, &LocaleData::PerMilleSymbol);
+}
+int32_t NumberFormatData::DigitSubstitution() const {
+  return ReadInt(digitSubstitution_, &LocaleData::DigitSubstitution);
+}
+const NumberFormatData::Digits& NumberFormatData::NativeDigits() const {
+  if (!nativeDigits_) {
+    const Digits digits = NativeDigitsOf(data_->NativeDigits().View());
+    StoreNativeDigits(digits);
+  }
+  return *nativeDigits_;
+}
+void NumberFormatData::NativeDigits(const Digits& value) { StoreNativeDigits(value); }
+void NumberFormatData::StoreNativeDigits(const Digits& value) const {
+  nativeDigits_ = value;
+  nativeDigitsAreAscii_ = true;
+  for (int i = 0; i < 10; ++i)
+    if (value[static_cast<std::size_t>(i)].View() != kAsciiDigits.substr(static_cast<std::size_t>(i), 1))
+      nativeDigitsAreAscii_ = false;
+}
+bool NumberFormatData::NativeDigitsAreAscii() const {
+  NativeDigits();
+  return nativeDigitsAreAscii_;
+}
+const String& NumberFormatData::NanSymbol() const { return ReadString(nanSymbol_, &LocaleData::NaNSymbol); }
+const String& NumberFormatData::NegativeSign() const {
+  return ReadString(negativeSign_, &LocaleData::NegativeSign);
+}
+const String& NumberFormatData::PositiveSign() const {
+  return ReadString(positiveSign_, &LocaleData::PositiveSign);
+}
+const String& NumberFormatData::NegativeInfinitySymbol() const {
+  return ReadString(negativeInfinitySymbol_, &LocaleData::NegativeInfinitySymbol);
+}
+const String& NumberFormatData::PositiveInfinitySymbol() const {
+  return ReadString(positiveInfinitySymbol_, &LocaleData::PositiveInfinitySymbol);
+}
+
+NumberFormatData::GroupSizes NumberFormatData::GroupSizesOf(std::u16string_view grouping) {
+  if (grouping.empty()) return {3};
+  if (grouping[0] == u'0') return {0};
+  // A final ";0" makes the size before it repeat: "3;2;0" is [3, 2] (India's
+  // grouping), "3;0" is [3].
+  if (grouping.size() >= 3 && grouping.substr(grouping.size() - 2) == u";0") {
+    GroupSizes sizes;
+    const std::u16string_view body = grouping.substr(0, grouping.size() - 2);
+    for (std::size_t i = 0; i < body.size(); i += 2) {
+      const char16_t c = body[i];
+      if (c < u'1' || c > u'9') return {3};
+      sizes.push_back(c - u'0');
+    }
+    return sizes;
+  }
+  GroupSizes sizes(2 * grouping.size() + 2, 0);
+  for (std::size_t i = 0; i < grouping.size(); i += 2) {
+    const char16_t c = grouping[i];
+    if (c < u'1' || c > u'9') return {3};
+    sizes[i / 2] = c - u'0';
+  }
+  return sizes;
+}
+
+NumberFormatData::Digits NumberFormatData::NativeDigitsOf(std::u16string_view digits) {
+  Digits result;
+  for (std::size_t i = 0; i < 10; ++i)
+    result[i] = digits.size() == 10 ? String(digits.substr(i, 1))
+                                    : String(kAsciiDigits.substr(i, 1));
+  return result;
+}
+
+}  // namespace orbel::internals::number

@@ -1,0 +1,15 @@
+// The culture's number settings and their GetFormat answer.
+#include "orbel/system/globalization/CultureInfo.h"
+#include "orbel/system/globalization/NumberFormatInfo.h"
+#include "system/globalization/CultureFormats.h"
+
+namespace orbel::system::globalization {
+
+Ref<NumberFormatInfo> CultureInfo::NumberFormat() const {
+  if (numberFormat_ == nullptr) numberFormat_ = std::make_shared<NumberFormatInfo>(locale_, isReadOnly_);
+  return numberFormat_;
+}
+
+ORBEL_CULTURE_FORMAT(NumberFormatInfo, NumberFormat);
+
+}  // namespace orbel::system::globalization

@@ -1,0 +1,98 @@
+// Prints the culture values of the conformance list's cultures as tab-separated UTF-8
+// lines, "<culture>\t<field>\t<value>", into the file named by the first argument.
+// Values the library does not give (display names and parents have no operation) are
+// the platform's answers for their locale types, or "-" when it has none.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "ConformanceLocales.h"
+#include "internals/locale/LocaleData.h"
+#include "orbel/system/Exception.h"
+#include "orbel/system/globalization/CompareInfo.h"
+#include "orbel/system/globalization/CultureInfo.h"
+#include "orbel/system/globalization/TextInfo.h"
+
+namespace {
+
+using orbel::system::Ref;
+using orbel::system::String;
+using orbel::system::globalization::CultureInfo;
+
+// Locale types of values that no operation of the library reads.
+constexpr uint32_t kLocalizedDisplayName = 0x0002;
+constexpr uint32_t kParent = 0x006D;
+constexpr uint32_t kEnglishDisplayName = 0x0072;
+constexpr uint32_t kNativeDisplayName = 0x0073;
+
+std::string Text(const String& s) { return s.IsNull() ? "-" : s.ToUtf8(); }
+
+class Table {
+ public:
+  explicit Table(std::FILE* out) : out_(out) {}
+
+  template <class F>
+  void Row(const std::string& culture, const char* field, F&& value) {
+    std::string text;
+    try {
+      text = value();
+    } catch (const orbel::system::Exception& e) {
+      text = "!" + e.QualifiedClassName();
+    }
+    std::fprintf(out_, "%s\t%s\t%s\n", culture.c_str(), field, text.c_str());
+  }
+
+ private:
+  std::FILE* out_;
+};
+
+void Describe(Table& table, const char16_t* name) {
+  const std::string key = name[0] == 0 ? "(invariant)" : String(name).ToUtf8();
+  Ref<CultureInfo> culture;
+  try {
+    culture = CultureInfo::GetCultureInfo(name);
+  } catch (const orbel::system::Exception& e) {
+    table.Row(key, "Name", [&] { return "!" + e.QualifiedClassName(); });
+    return;
+  }
+  const auto& locale = *culture->Locale();
+  char lcid[16];
+  std::snprintf(lcid, sizeof lcid, "0x%04X", static_cast<unsigned>(culture->LCID()));
+  table.Row(key, "Name", [&] { return Text(culture->Name()); });
+  table.Row(key, "LCID", [&] { return std::string(lcid); });
+  table.Row(key, "Parent", [&] { return Text(locale.GetLocaleString(kParent, false)); });
+  table.Row(key, "DisplayName",
+            [&] { return Text(locale.GetLocaleString(kLocalizedDisplayName, false)); });
+  table.Row(key, "EnglishName",
+            [&] { return Text(locale.GetLocaleString(kEnglishDisplayName, false)); });
+  table.Row(key, "NativeName",
+            [&] { return Text(locale.GetLocaleString(kNativeDisplayName, false)); });
+  table.Row(key, "DecimalSeparator", [&] { return Text(locale.DecimalSeparator()); });
+  table.Row(key, "GroupSeparator", [&] { return Text(locale.GroupSeparator()); });
+  table.Row(key, "CurrencyDecimalSeparator",
+            [&] { return Text(locale.CurrencyDecimalSeparator()); });
+  table.Row(key, "CurrencyGroupSeparator", [&] { return Text(locale.CurrencyGroupSeparator()); });
+  const auto text = culture->TextInfo();
+  table.Row(key, "ANSICodePage", [&] { return std::to_string(text->ANSICodePage()); });
+  table.Row(key, "OEMCodePage", [&] { return std::to_string(text->OEMCodePage()); });
+  table.Row(key, "IsRightToLeft", [&] { return std::string(text->IsRightToLeft() ? "1" : "0"); });
+  table.Row(key, "ListSeparator", [&] { return Text(text->ListSeparator()); });
+  table.Row(key, "CompareInfo.Name", [&] { return Text(culture->CompareInfo()->Name()); });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s OUTPUT\n", argv[0]);
+    return 2;
+  }
+  std::FILE* out = std::fopen(argv[1], "wb");
+  if (out == nullptr) {
+    std::perror(argv[1]);
+    return 1;
+  }
+  Table table(out);
+  for (const char16_t* name : orbel::conformance::kLocales) Describe(table, name);
+  return std::fclose(out) == 0 ? 0 : 1;
+}

@@ -9,8 +9,9 @@
 //   FIND_STARTSWITH and FIND_ENDSWITH, and the first match is not after the last.
 // Every string is in a heap buffer of its exact size, so that a read past it shows.
 //
-// Input: a locale byte, a flag mode byte and flags, a find-flag byte, two length
-// modes, then the two strings (a length byte, then one or three bytes per unit).
+// Input: a locale byte, a flag mode byte and the flags, a find-flag byte, a byte that
+// chooses zero-terminated strings and the case map, a capacity byte, then the two
+// strings (a length byte, then per unit one palette byte, or 0xE0-0xFF and the unit).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>

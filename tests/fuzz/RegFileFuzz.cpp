@@ -231,6 +231,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     return IsAscii(k.path) && std::all_of(k.values.begin(), k.values.end(), [](const RegFileValue& v) { return IsAscii(v.name); });
   });
   if (ascii) CheckLoaded(Model(keys), keys);
+  // The portable registry keeps the tree of the last file it read until it reads
+  // another. Reading the same empty file at the end of every input frees this input's
+  // tree within the input, so that libFuzzer's leak check, which runs whenever an
+  // input allocates more than it frees, does not run for nearly every input.
+  platform::testing::LoadRegistryFromRegText("Windows Registry Editor Version 5.00\n", "empty.reg");
+  platform::HKEY root = nullptr;
+  if (platform::RegOpenKeyExW(platform::HKEY_LOCAL_MACHINE, u"", 0, platform::KEY_READ, &root) == platform::ERROR_SUCCESS)
+    platform::RegCloseKey(root);
   platform::testing::RestoreDefaultRegistry();
   return 0;
 }

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-peers=(libfmt-dev libdouble-conversion-dev libfast-float-dev libicu-dev libbenchmark-dev)
+peers=(libfmt-dev libdouble-conversion-dev libfast-float-dev libicu-dev libabsl-dev libbenchmark-dev)
 missing=()
 for package in "${peers[@]}"; do
   [[ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" == installed ]] || missing+=("$package")

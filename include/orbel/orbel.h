@@ -59,6 +59,7 @@
 #include "orbel/system/globalization/CompareOptions.h"
 #include "orbel/system/globalization/CultureInfo.h"
 #include "orbel/system/globalization/CultureNotFoundException.h"
+#include "orbel/system/globalization/CultureTypes.h"
 #include "orbel/system/globalization/DaylightTime.h"
 #include "orbel/system/globalization/DigitShapes.h"
 #include "orbel/system/globalization/NumberFormatInfo.h"

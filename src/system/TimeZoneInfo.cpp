@@ -25,14 +25,18 @@ bool TimeZoneInfo::ValidateTimeZoneInfo(const String& id, TimeSpan baseUtcOffset
   }
   if (adjustmentRules.empty()) return false;
   const AdjustmentRule* previous = nullptr;
+  bool daylightSaving = false;
   for (const Ref<AdjustmentRule>& rule : adjustmentRules) {
-    if (rule == nullptr || OutsideFourteenHours(baseUtcOffset + rule->DaylightDelta()) ||
+    if (rule == nullptr) throw InvalidTimeZoneException();
+    const TimeSpan standard = baseUtcOffset + rule->BaseUtcOffsetDelta();
+    if (OutsideFourteenHours(standard) || OutsideFourteenHours(standard + rule->DaylightDelta()) ||
         (previous != nullptr && rule->DateStart() <= previous->DateEnd())) {
       throw InvalidTimeZoneException();
     }
+    daylightSaving = daylightSaving || rule->HasDaylightSaving();
     previous = rule.get();
   }
-  return true;
+  return daylightSaving;
 }
 
 TimeZoneInfo::TimeZoneInfo(const String& id, TimeSpan baseUtcOffset, const String& displayName,

@@ -1,14 +1,11 @@
-// The zones of the system registry.
+// The registry key of a TIME_ZONE_INFORMATION record.
 #include <cstring>
 #include <vector>
 
-#include "internals/checked/Checked.h"
 #include "internals/datetime/RegistryTimeZones.h"
 #include "internals/registry/RegistryKey.h"
 #include "internals/registry/RegistryKeyEnumerator.h"
 #include "internals/registry/RegistryValues.h"
-#include "internals/generics/ArrayAsList.h"
-#include "orbel/system/Exceptions.h"
 #include "orbel/system/TimeZoneInfo.h"
 
 namespace orbel::system {
@@ -26,33 +23,6 @@ std::u16string_view NameOf(const char16_t (&name)[32]) {
 }
 
 }  // namespace
-
-Ref<TimeZoneInfo::SystemTimeZones> TimeZoneInfo::GetSystemTimeZones() {
-  std::vector<Ref<TimeZoneInfo>> zones;
-  reg::RegistryKey key;
-  if (reg::OpenSubKey(platform::HKEY_LOCAL_MACHINE, dt::kTimeZonesKey, key)) {
-    reg::RegistryKeyEnumerator(key.get()).Visit([&](std::u16string_view name) {
-      Ref<TimeZoneInfo> zone;
-      if (dt::TryGetTimeZoneByRegistryKey(String(name), zone) == nullptr) {
-        zones.push_back(std::move(zone));
-      }
-      return 0;
-    });
-  }
-  return std::make_shared<SystemTimeZones>(
-      std::make_shared<internals::generics::ArrayAsList<Ref<TimeZoneInfo>>>(std::move(zones)));
-}
-
-Ref<TimeZoneInfo> TimeZoneInfo::FindSystemTimeZoneById(const String& id) {
-  internals::checked::CheckNotNull(id, String(u"id"));
-  // No key has an empty name, and a 0 would cut the key path short.
-  if (id.empty() || id.View().find(u'\0') != std::u16string_view::npos) {
-    throw TimeZoneNotFoundException();
-  }
-  Ref<TimeZoneInfo> zone;
-  if (Ref<Exception> failure = dt::TryGetTimeZoneByRegistryKey(id, zone)) failure->Rethrow();
-  return zone;
-}
 
 String TimeZoneInfo::FindIdFromTimeZoneInformation(const TIME_ZONE_INFORMATION& zone,
                                                    bool dstDisabled) {

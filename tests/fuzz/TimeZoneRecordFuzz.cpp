@@ -149,11 +149,18 @@ void CheckDaylight(const TimeZoneInfo& zone, FuzzInput& in) {
   }
 }
 
+// A period that a rule may cover, and the bias of the record it comes from.
+struct Span {
+  int64_t start;
+  int64_t end;
+  int32_t bias;
+};
+
 // The periods the rules of a "Dynamic DST" key cover, or false when its entries are
 // missing or out of order (the zone is then invalid). Years beyond 1 to 9,999 make
 // `datesValid` false: their dates do not exist.
 bool ExpectedSpans(uint32_t first, uint32_t last, const std::map<uint32_t, Record>& years,
-                   std::vector<std::pair<int64_t, int64_t>>& spans, bool& datesValid) {
+                   std::vector<Span>& spans, bool& datesValid) {
   if (last < first) return false;
   for (uint64_t year = first; year <= last; ++year) {
     if (years.count(static_cast<uint32_t>(year)) == 0) return false;
@@ -165,16 +172,19 @@ bool ExpectedSpans(uint32_t first, uint32_t last, const std::map<uint32_t, Recor
     }
     return DateTime(static_cast<int32_t>(year), month, day).Ticks();
   };
+  const auto bias = [&](uint64_t year) {
+    return REG_TZI_FORMAT::FromBytes(years.at(static_cast<uint32_t>(year))).Bias;
+  };
   datesValid = true;
   const int64_t firstDate = datetime::FirstRuleDate().Ticks();
   const int64_t lastDate = datetime::LastRuleDate().Ticks();
   if (first == last) {
-    spans.emplace_back(firstDate, lastDate);
+    spans.push_back({firstDate, lastDate, bias(first)});
     return true;
   }
-  spans.emplace_back(firstDate, ticks(first, 12, 31));
+  spans.push_back({firstDate, ticks(first, 12, 31), bias(first)});
   for (uint64_t year = uint64_t{first} + 1; year <= last; ++year) {
-    spans.emplace_back(ticks(year, 1, 1), year == last ? lastDate : ticks(year, 12, 31));
+    spans.push_back({ticks(year, 1, 1), year == last ? lastDate : ticks(year, 12, 31), bias(year)});
   }
   return true;
 }
@@ -219,6 +229,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     }
   }
   orbel::platform::testing::LoadRegistryFromRegText(reg, "zone.reg");
+  TimeZoneInfo::ClearCachedData();  // the zones found in the last input's registry
 
   Ref<TimeZoneInfo> zone;
   const Ref<orbel::system::Exception> failure = datetime::TryGetTimeZoneByRegistryKey(String(kZoneId), zone);
@@ -233,24 +244,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
               "a zone without its daylight name or a 44-byte record was read");
   }
 
-  std::vector<std::pair<int64_t, int64_t>> spans;
+  std::vector<Span> spans;
   bool datesValid = true;
   const bool sound = !dynamic || ExpectedSpans(first, last, years, spans, datesValid);
-  if (!dynamic) spans.emplace_back(datetime::FirstRuleDate().Ticks(), datetime::LastRuleDate().Ticks());
+  if (!dynamic) spans.push_back({datetime::FirstRuleDate().Ticks(), datetime::LastRuleDate().Ticks(), record.Bias});
   if (!sound && zone != nullptr) FuzzFail("a zone whose Dynamic DST entries are missing or out of order was read");
   if (!datesValid && zone != nullptr) FuzzFail("a zone with rules for years beyond 1 to 9999 was read");
   if (zone != nullptr) {
     FuzzCheck(zone->Id().View() == kZoneId, "the zone has another id");
     FuzzCheck(zone->BaseUtcOffset().Ticks() == -int64_t{record.Bias} * 60 * 1000 * 1000,
               "the zone's offset is not the record's bias");
-    // Each rule covers one of the expected periods, in order.
+    // Each rule covers one of the expected periods, in order, and moves the standard
+    // offset by the difference of its record's bias from the zone's.
     const TimeZoneInfo::AdjustmentRules rules = zone->GetAdjustmentRules();
-    FuzzCheck(zone->SupportsDaylightSavingTime() == !rules.empty(), "daylight support without rules");
+    const bool daylight = std::any_of(rules.begin(), rules.end(), [](const auto& r) { return r->HasDaylightSaving(); });
+    FuzzCheck(zone->SupportsDaylightSavingTime() == daylight, "daylight support other than the rules give");
     auto next = spans.begin();
     for (const Ref<TimeZoneInfo::AdjustmentRule>& rule : rules) {
-      const std::pair<int64_t, int64_t> span(rule->DateStart().Ticks(), rule->DateEnd().Ticks());
-      next = std::find(next, spans.end(), span);
+      const int64_t start = rule->DateStart().Ticks();
+      const int64_t end = rule->DateEnd().Ticks();
+      next = std::find_if(next, spans.end(), [&](const Span& span) { return span.start == start && span.end == end; });
       if (next == spans.end()) FuzzFail("a rule covers a period that the zone's years do not give");
+      if (rule->BaseUtcOffsetDelta().Ticks() != (int64_t{record.Bias} - next->bias) * 60 * 1000 * 1000)
+        FuzzFail("a rule moves the standard offset otherwise than its record's bias");
       ++next;
     }
     CheckDaylight(*zone, in);

@@ -1,16 +1,15 @@
 // Prints the culture values of the conformance list's cultures as tab-separated UTF-8
-// lines, "<culture>\t<field>\t<value>", into the file named by the first argument.
-// Values the library does not give (display names and parents have no operation) are
-// the platform's answers for their locale types, or "-" when it has none.
+// lines, "<culture>\t<field>\t<value>", into the file named by the first argument;
+// an absent value is "-", an exception "!" and its class.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "ConformanceLocales.h"
-#include "internals/locale/LocaleData.h"
 #include "orbel/system/Exception.h"
 #include "orbel/system/globalization/CompareInfo.h"
 #include "orbel/system/globalization/CultureInfo.h"
+#include "orbel/system/globalization/NumberFormatInfo.h"
 #include "orbel/system/globalization/TextInfo.h"
 
 namespace {
@@ -18,12 +17,6 @@ namespace {
 using orbel::system::Ref;
 using orbel::system::String;
 using orbel::system::globalization::CultureInfo;
-
-// Locale types of values that no operation of the library reads.
-constexpr uint32_t kLocalizedDisplayName = 0x0002;
-constexpr uint32_t kParent = 0x006D;
-constexpr uint32_t kEnglishDisplayName = 0x0072;
-constexpr uint32_t kNativeDisplayName = 0x0073;
 
 std::string Text(const String& s) { return s.IsNull() ? "-" : s.ToUtf8(); }
 
@@ -55,23 +48,25 @@ void Describe(Table& table, const char16_t* name) {
     table.Row(key, "Name", [&] { return "!" + e.QualifiedClassName(); });
     return;
   }
-  const auto& locale = *culture->Locale();
   char lcid[16];
   std::snprintf(lcid, sizeof lcid, "0x%04X", static_cast<unsigned>(culture->LCID()));
   table.Row(key, "Name", [&] { return Text(culture->Name()); });
   table.Row(key, "LCID", [&] { return std::string(lcid); });
-  table.Row(key, "Parent", [&] { return Text(locale.GetLocaleString(kParent, false)); });
-  table.Row(key, "DisplayName",
-            [&] { return Text(locale.GetLocaleString(kLocalizedDisplayName, false)); });
-  table.Row(key, "EnglishName",
-            [&] { return Text(locale.GetLocaleString(kEnglishDisplayName, false)); });
-  table.Row(key, "NativeName",
-            [&] { return Text(locale.GetLocaleString(kNativeDisplayName, false)); });
-  table.Row(key, "DecimalSeparator", [&] { return Text(locale.DecimalSeparator()); });
-  table.Row(key, "GroupSeparator", [&] { return Text(locale.GroupSeparator()); });
+  table.Row(key, "Parent", [&] { return Text(culture->Parent()->Name()); });
+  table.Row(key, "DisplayName", [&] { return Text(culture->DisplayName()); });
+  table.Row(key, "EnglishName", [&] { return Text(culture->EnglishName()); });
+  table.Row(key, "NativeName", [&] { return Text(culture->NativeName()); });
+  table.Row(key, "ISO", [&] {
+    return Text(culture->TwoLetterISOLanguageName()) + "/" +
+           Text(culture->ThreeLetterISOLanguageName());
+  });
+  table.Row(key, "IsNeutral", [&] { return std::string(culture->IsNeutralCulture() ? "1" : "0"); });
+  const auto numbers = culture->NumberFormat();
+  table.Row(key, "DecimalSeparator", [&] { return Text(numbers->NumberDecimalSeparator()); });
+  table.Row(key, "GroupSeparator", [&] { return Text(numbers->NumberGroupSeparator()); });
   table.Row(key, "CurrencyDecimalSeparator",
-            [&] { return Text(locale.CurrencyDecimalSeparator()); });
-  table.Row(key, "CurrencyGroupSeparator", [&] { return Text(locale.CurrencyGroupSeparator()); });
+            [&] { return Text(numbers->CurrencyDecimalSeparator()); });
+  table.Row(key, "CurrencyGroupSeparator", [&] { return Text(numbers->CurrencyGroupSeparator()); });
   const auto text = culture->TextInfo();
   table.Row(key, "ANSICodePage", [&] { return std::to_string(text->ANSICodePage()); });
   table.Row(key, "OEMCodePage", [&] { return std::to_string(text->OEMCodePage()); });

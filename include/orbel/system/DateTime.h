@@ -2,8 +2,12 @@
 // the last microsecond of 9999-12-31, with a DateTimeKind tag.
 #pragma once
 
+#include <chrono>
 #include <compare>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <iosfwd>
 #include <type_traits>
 
 #include "orbel/Export.h"
@@ -21,6 +25,11 @@ namespace orbel::system {
 // Range failures throw ArgumentOutOfRangeException naming the parameter, with the
 // valid range in the message; a kind outside the enumeration throws
 // ArgumentOutOfRangeException("kind").
+//
+//   const DateTime now = DateTime::UtcNow();                  // kind Utc
+//   const DateTime local = now.ToLocalTime();                 // kind Local
+//   const TimeSpan sinceMidnight = local - local.Date();
+//   std::cout << DateTime(2024, 3, 31, 2, 30, 0, 0);          // 2024-03-31T02:30:00.0000000
 class ORBEL_API DateTime {
  public:
   // The greatest tick count: the last tick of 9999-12-31.
@@ -46,7 +55,11 @@ class ORBEL_API DateTime {
 
   // The tick count without the kind.
   constexpr int64_t Ticks() const noexcept { return static_cast<int64_t>(data_ & kTicksMask); }
-  constexpr DateTimeKind Kind() const noexcept { return static_cast<DateTimeKind>(data_ >> 62); }
+  constexpr DateTimeKind Kind() const noexcept {
+    // Kind value 3 is a Local time on the daylight side of a repeated hour.
+    return data_ >> 62 == kLocalAmbiguousDst ? DateTimeKind::Local
+                                             : static_cast<DateTimeKind>(data_ >> 62);
+  }
 
   int32_t Year() const noexcept;
   int32_t Month() const noexcept;
@@ -81,9 +94,11 @@ class ORBEL_API DateTime {
   }
   // Equal ticks (the kind takes no part).
   constexpr bool Equals(const DateTime& other) const noexcept { return Ticks() == other.Ticks(); }
-  // The low and the high 32 bits of the whole word (kind included), ORed.
+  // The low and the high 32 bits of the tick count, ORed. The kind takes no part,
+  // so that values that are Equals hash alike.
   constexpr int32_t GetHashCode() const noexcept {
-    return static_cast<int32_t>(static_cast<uint32_t>(data_) | static_cast<uint32_t>(data_ >> 32));
+    const auto ticks = static_cast<uint64_t>(Ticks());
+    return static_cast<int32_t>(static_cast<uint32_t>(ticks) | static_cast<uint32_t>(ticks >> 32));
   }
 
   // Year 1 to 9,999 ("year").
@@ -103,8 +118,73 @@ class ORBEL_API DateTime {
     return a.Ticks() <=> b.Ticks();
   }
 
+  // ----- The clock, time zones, differences and std::chrono -----
+
+  static constexpr DateTime MinValue() noexcept { return DateTime(uint64_t{0}, Raw{}); }
+  static constexpr DateTime MaxValue() noexcept {
+    return DateTime(static_cast<uint64_t>(kMaxTicks), Raw{});
+  }
+
+  // The current time in UTC (kind Utc), to the clock's resolution.
+  static DateTime UtcNow();
+  // The current local time (kind Local): UtcNow() in TimeZoneInfo::Local().
+  static DateTime Now();
+  // Midnight of the current local date, kind Local.
+  static DateTime Today();
+
+  // The same ticks with another kind; kind must be a member of DateTimeKind
+  // (ArgumentOutOfRangeException "kind").
+  static DateTime SpecifyKind(DateTime value, DateTimeKind kind);
+
+  // This time in the local zone (TimeZoneInfo::Local()), kind Local. A Local value
+  // is returned unchanged; Utc and Unspecified values are taken as UTC. Results
+  // beyond the calendar's ends stop at MinValue() or MaxValue().
+  DateTime ToLocalTime() const;
+  // This time in UTC, kind Utc. A Utc value is returned unchanged; Local and
+  // Unspecified values are taken as local times (a time that is skipped when the
+  // clock goes forward, or repeated when it goes back, is taken as standard time).
+  // Results beyond the calendar's ends stop at MinValue() or MaxValue().
+  DateTime ToUniversalTime() const;
+
+  // The interval from b to a (a - b); the kinds take no part. Never overflows.
+  friend constexpr TimeSpan operator-(DateTime a, DateTime b) noexcept {
+    return TimeSpan(a.Ticks() - b.Ticks());
+  }
+  DateTime& operator+=(TimeSpan span) { return *this = *this + span; }
+  DateTime& operator-=(TimeSpan span) { return *this = *this - span; }
+
+  // From a UTC time point, kind Utc; from a local clock reading, kind Unspecified.
+  // Both throw ArgumentOutOfRangeException("time") outside 0001-01-01 to 9999-12-31.
+  explicit DateTime(std::chrono::sys_time<std::chrono::microseconds> time);
+  explicit DateTime(std::chrono::local_time<std::chrono::microseconds> time);
+  // The UTC time point: a Local value is converted with ToUniversalTime(); Utc and
+  // Unspecified values are taken as UTC.
+  std::chrono::sys_time<std::chrono::microseconds> ToSysTime() const;
+  // The clock reading, whatever the kind.
+  constexpr std::chrono::local_time<std::chrono::microseconds> ToLocalTimePoint() const noexcept {
+    return std::chrono::local_time<std::chrono::microseconds>(
+        std::chrono::microseconds(Ticks() - kUnixEpochTicks));
+  }
+
+  // The round-trip form "yyyy-MM-ddTHH:mm:ss.fffffffK": seven fraction digits, then
+  // "Z" for a Utc value, the local zone's offset ("+01:00") for a Local one and
+  // nothing for an Unspecified one.
+  friend ORBEL_API std::ostream& operator<<(std::ostream& out, DateTime time);
+
  private:
+  friend struct DateTimeAccess;
+  struct Raw {};
+
   static constexpr uint64_t kTicksMask = (uint64_t{1} << 62) - 1;
+  static constexpr uint64_t kLocalAmbiguousDst = 3;
+  // Ticks of 1970-01-01, the epoch of std::chrono::system_clock.
+  static constexpr int64_t kUnixEpochTicks = 62'135'596'800'000'000;
+
+  constexpr DateTime(uint64_t data, Raw) noexcept : data_(data) {}
+  // Whether this is a Local time known to lie on the daylight side of a repeated hour.
+  constexpr bool IsAmbiguousDaylightSavingTime() const noexcept {
+    return data_ >> 62 == kLocalAmbiguousDst;
+  }
 
   uint64_t data_ = 0;
 };
@@ -115,10 +195,18 @@ static_assert(!std::is_convertible_v<int, DateTime>, "ticks convert only explici
 static_assert(!std::is_convertible_v<int64_t, DateTime>, "ticks convert only explicitly");
 
 namespace detail {
-// Boxes compare DateTime values by ticks (kind ignored) and hash the whole word;
-// their text is "DateTime".
+// Boxes compare and hash DateTime values by ticks (kind ignored); their text is
+// "DateTime".
 template <>
 struct ValueRules<DateTime> : OutOfLineValueRules<DateTime> {};
 }  // namespace detail
 
 }  // namespace orbel::system
+
+// Consistent with ==: hashes the ticks, not the kind.
+template <>
+struct std::hash<orbel::system::DateTime> {
+  std::size_t operator()(orbel::system::DateTime time) const noexcept {
+    return std::hash<int64_t>()(time.Ticks());
+  }
+};

@@ -250,6 +250,9 @@ class ORBEL_API InvalidTimeZoneException : public OrbelException {
 
  public:
   explicit InvalidTimeZoneException(Where where = Where::Current()) : OrbelException(where) {}
+  // With the error that made the data invalid as inner exception.
+  explicit InvalidTimeZoneException(Ref<Exception> inner, Where where = Where::Current())
+      : OrbelException(String(u""), std::move(inner), where) {}
 };
 
 class ORBEL_API TimeZoneNotFoundException : public OrbelException {

@@ -1,8 +1,12 @@
 // TimeSpan: a signed interval counted in ticks of one microsecond.
 #pragma once
 
+#include <chrono>
 #include <compare>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <iosfwd>
 #include <type_traits>
 
 #include "orbel/Export.h"
@@ -11,6 +15,11 @@
 namespace orbel::system {
 
 // A signed 64-bit count of ticks (1 tick = 1 microsecond). An immutable value.
+//
+//   const TimeSpan flight = TimeSpan::FromHours(11.5) + TimeSpan(0, 20, 0);
+//   flight.Hours();          // 11
+//   flight.TotalMinutes();   // 710.0
+//   std::chrono::microseconds(flight).count();  // 42'600'000'000
 class ORBEL_API TimeSpan {
  public:
   // Zero ticks.
@@ -46,6 +55,95 @@ class ORBEL_API TimeSpan {
   // The sum of the tick counts; throws OverflowException when it does not fit.
   friend ORBEL_API TimeSpan operator+(TimeSpan a, TimeSpan b);
 
+  // ----- Components, totals, arithmetic, factories and std::chrono -----
+
+  static constexpr int64_t kTicksPerMillisecond = 1'000;
+  static constexpr int64_t kTicksPerSecond = 1'000'000;
+  static constexpr int64_t kTicksPerMinute = 60'000'000;
+  static constexpr int64_t kTicksPerHour = 3'600'000'000;
+  static constexpr int64_t kTicksPerDay = 86'400'000'000;
+
+  static constexpr TimeSpan Zero() noexcept { return TimeSpan(); }
+  static constexpr TimeSpan MinValue() noexcept { return TimeSpan(INT64_MIN); }
+  static constexpr TimeSpan MaxValue() noexcept { return TimeSpan(INT64_MAX); }
+
+  // The components of the span, each truncated toward zero and carrying the span's
+  // sign: -1.5 hours has Hours() -1 and Minutes() -30.
+  constexpr int32_t Days() const noexcept { return static_cast<int32_t>(ticks_ / kTicksPerDay); }
+  constexpr int32_t Hours() const noexcept {
+    return static_cast<int32_t>(ticks_ / kTicksPerHour % 24);
+  }
+  constexpr int32_t Minutes() const noexcept {
+    return static_cast<int32_t>(ticks_ / kTicksPerMinute % 60);
+  }
+  constexpr int32_t Seconds() const noexcept {
+    return static_cast<int32_t>(ticks_ / kTicksPerSecond % 60);
+  }
+  constexpr int32_t Milliseconds() const noexcept {
+    return static_cast<int32_t>(ticks_ / kTicksPerMillisecond % 1000);
+  }
+  constexpr int32_t Microseconds() const noexcept {
+    return static_cast<int32_t>(ticks_ % kTicksPerMillisecond);
+  }
+
+  // The whole span in the unit, as a double (TotalHours is above).
+  double TotalDays() const noexcept;
+  double TotalMinutes() const noexcept;
+  double TotalSeconds() const noexcept;
+  double TotalMilliseconds() const noexcept;
+  double TotalMicroseconds() const noexcept;
+
+  // The opposite span, and the span without its sign. Both throw OverflowException
+  // for MinValue(), which has no opposite.
+  TimeSpan Negate() const;
+  TimeSpan Duration() const;
+
+  // The span of value days, hours, minutes, seconds or milliseconds: Interval with
+  // the unit's milliseconds as scale, so truncated toward zero to whole
+  // milliseconds. Throw ArgumentException for NaN and OverflowException (with the
+  // ArgumentOutOfRangeException for "milliseconds" as inner exception) beyond
+  // +-9,223,372,036,854,775 milliseconds.
+  static TimeSpan FromDays(double value);
+  static TimeSpan FromHours(double value);
+  static TimeSpan FromMinutes(double value);
+  static TimeSpan FromSeconds(double value);
+  static TimeSpan FromMilliseconds(double value);
+  // value microseconds, truncated toward zero to whole ticks. Throws
+  // ArgumentException for NaN and OverflowException (with the
+  // ArgumentOutOfRangeException for "microseconds" as inner exception) when that
+  // does not fit in 64 bits.
+  static TimeSpan FromMicroseconds(double value);
+  static constexpr TimeSpan FromTicks(int64_t ticks) noexcept { return TimeSpan(ticks); }
+
+  // Checked arithmetic: a result that does not fit in 64 bits throws
+  // OverflowException. Scaling rounds to the nearest tick (half away from zero);
+  // a NaN factor or divisor, or 0 divided by 0, throws ArgumentException ("factor",
+  // "divisor").
+  friend ORBEL_API TimeSpan operator-(TimeSpan a, TimeSpan b);
+  friend TimeSpan operator-(TimeSpan span) { return span.Negate(); }
+  friend ORBEL_API TimeSpan operator*(TimeSpan span, double factor);
+  friend TimeSpan operator*(double factor, TimeSpan span) { return span * factor; }
+  friend ORBEL_API TimeSpan operator/(TimeSpan span, double divisor);
+  // The ratio of two spans (infinite or NaN for a zero divisor, as for doubles).
+  friend double operator/(TimeSpan a, TimeSpan b) noexcept {
+    return static_cast<double>(a.ticks_) / static_cast<double>(b.ticks_);
+  }
+  TimeSpan& operator+=(TimeSpan other) { return *this = *this + other; }
+  TimeSpan& operator-=(TimeSpan other) { return *this = *this - other; }
+
+  // std::chrono: one tick is one microsecond, so both ways are exact. A coarser
+  // duration (seconds, hours) converts to microseconds on the way in.
+  constexpr explicit TimeSpan(std::chrono::microseconds duration) noexcept
+      : ticks_(static_cast<int64_t>(duration.count())) {}
+  constexpr explicit operator std::chrono::microseconds() const noexcept {
+    return std::chrono::microseconds(ticks_);
+  }
+
+  // The constant form "[-][d.]hh:mm:ss[.fffffff]": days only when there are any,
+  // the fraction only when it is not zero ("1.02:03:04.0000050" for one day, 2 h,
+  // 3 min, 4 s and 5 microseconds).
+  friend ORBEL_API std::ostream& operator<<(std::ostream& out, TimeSpan span);
+
   friend constexpr bool operator==(TimeSpan a, TimeSpan b) noexcept = default;
   friend constexpr std::strong_ordering operator<=>(TimeSpan a, TimeSpan b) noexcept = default;
 
@@ -70,3 +168,11 @@ struct ValueRules<Nullable<TimeSpan>> : OutOfLineValueRules<Nullable<TimeSpan>> 
 }  // namespace detail
 
 }  // namespace orbel::system
+
+// Consistent with ==: hashes the tick count.
+template <>
+struct std::hash<orbel::system::TimeSpan> {
+  std::size_t operator()(orbel::system::TimeSpan span) const noexcept {
+    return std::hash<int64_t>()(span.Ticks());
+  }
+};

@@ -1,7 +1,21 @@
 // TimeZoneInfo: a time zone with its base offset from UTC and the adjustment rules
-// that say when daylight saving time applies; the zones of the system registry.
+// that say when daylight saving time applies; the zones of the system registry,
+// found by their Windows ids or by IANA ids, and conversions between them.
+//
+//   using orbel::system::DateTime, orbel::system::TimeZoneInfo;
+//   const DateTime berlin(2024, 7, 1, 9, 30, 0, 0);  // 09:30 in Berlin
+//   const DateTime losAngeles = TimeZoneInfo::ConvertTimeBySystemTimeZoneId(
+//       berlin, u"Europe/Berlin", u"America/Los_Angeles");  // 2024-07-01 00:30
+//
+// Zones come from the registry's time-zone keys (on Linux a registry generated from
+// the system's tz database). A zone answers for every year its rules cover: each
+// year's rule carries that year's standard offset (AdjustmentRule::
+// BaseUtcOffsetDelta), and a daylight period that runs past 31 December goes on
+// into the next year without a break. Local times that the clock skips (invalid) or
+// shows twice (ambiguous) are taken as standard time unless stated otherwise.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -81,7 +95,9 @@ class ORBEL_API TimeZoneInfo : public Object {
 
   // For the dates from DateStart to DateEnd (midnights), daylight saving time runs
   // from DaylightTransitionStart to DaylightTransitionEnd of each year and moves
-  // the clock by DaylightDelta.
+  // the clock by DaylightDelta. In those dates the zone's standard offset is its
+  // BaseUtcOffset plus BaseUtcOffsetDelta (zero unless the zone's standard time
+  // was another in those years, as in Moscow from 2011 to 2014).
   class ORBEL_API AdjustmentRule : public OrbelObject, public IEquatable<Ref<AdjustmentRule>> {
    public:
     // A validated rule. Checks, in this order, each an ArgumentException naming the
@@ -95,15 +111,29 @@ class ORBEL_API TimeZoneInfo : public Object {
                                                     TimeSpan daylightDelta,
                                                     const TransitionTime& daylightTransitionStart,
                                                     const TransitionTime& daylightTransitionEnd);
+    // As above, with the standard offset moved by baseUtcOffsetDelta, which must be
+    // whole minutes (ArgumentException "baseUtcOffsetDelta", checked last); the zone
+    // checks that the offset it gives lies within +-14 hours.
+    static Ref<AdjustmentRule> CreateAdjustmentRule(DateTime dateStart, DateTime dateEnd,
+                                                    TimeSpan daylightDelta,
+                                                    const TransitionTime& daylightTransitionStart,
+                                                    const TransitionTime& daylightTransitionEnd,
+                                                    TimeSpan baseUtcOffsetDelta);
 
     DateTime DateStart() const noexcept { return dateStart_; }
     DateTime DateEnd() const noexcept { return dateEnd_; }
     TimeSpan DaylightDelta() const noexcept { return daylightDelta_; }
     TransitionTime DaylightTransitionStart() const noexcept { return daylightTransitionStart_; }
     TransitionTime DaylightTransitionEnd() const noexcept { return daylightTransitionEnd_; }
+    TimeSpan BaseUtcOffsetDelta() const noexcept { return baseUtcOffsetDelta_; }
+    // Whether the rule has daylight saving time; false only for a rule that moves
+    // the standard offset alone (a zero DaylightDelta with a BaseUtcOffsetDelta).
+    bool HasDaylightSaving() const noexcept {
+      return daylightDelta_ != TimeSpan() || baseUtcOffsetDelta_ == TimeSpan();
+    }
 
     using OrbelObject::Equals;
-    // False for an absent rule; otherwise all five fields equal.
+    // False for an absent rule; otherwise all six fields equal.
     bool Equals(const Ref<AdjustmentRule>& other) const override;
     bool opEquals(const Ref<Object>& other) const override;
     // Of the two dates, consistent with Equals.
@@ -112,13 +142,14 @@ class ORBEL_API TimeZoneInfo : public Object {
    private:
     AdjustmentRule(DateTime dateStart, DateTime dateEnd, TimeSpan daylightDelta,
                    const TransitionTime& daylightTransitionStart,
-                   const TransitionTime& daylightTransitionEnd);
+                   const TransitionTime& daylightTransitionEnd, TimeSpan baseUtcOffsetDelta);
 
     DateTime dateStart_;
     DateTime dateEnd_;
     TimeSpan daylightDelta_;
     TransitionTime daylightTransitionStart_;
     TransitionTime daylightTransitionEnd_;
+    TimeSpan baseUtcOffsetDelta_;
   };
 
   using AdjustmentRules = std::vector<Ref<AdjustmentRule>>;
@@ -151,12 +182,14 @@ class ORBEL_API TimeZoneInfo : public Object {
                                                 const String& displayName,
                                                 const String& standardDisplayName);
 
-  // Whether the zone data is sound and has rules. Throws ArgumentNullException("id")
-  // for an absent id, ArgumentException("id") for an empty one,
-  // ArgumentOutOfRangeException("baseUtcOffset") for an offset beyond +-14 hours,
-  // ArgumentException("baseUtcOffset") for one not in whole minutes, and
-  // InvalidTimeZoneException for an absent rule, a rule whose offset with its
-  // daylight delta passes +-14 hours, or rules out of date order or overlapping.
+  // Whether the zone data is sound and has daylight saving time: a rule other than
+  // one that only moves the standard offset (AdjustmentRule::HasDaylightSaving).
+  // Throws ArgumentNullException("id") for an absent id, ArgumentException("id")
+  // for an empty one, ArgumentOutOfRangeException("baseUtcOffset") for an offset
+  // beyond +-14 hours, ArgumentException("baseUtcOffset") for one not in whole
+  // minutes, and InvalidTimeZoneException for an absent rule, a rule whose standard
+  // offset (with its BaseUtcOffsetDelta) or daylight offset passes +-14 hours, or
+  // rules out of date order or overlapping.
   static bool ValidateTimeZoneInfo(const String& id, TimeSpan baseUtcOffset,
                                    const AdjustmentRules& adjustmentRules);
 
@@ -193,9 +226,13 @@ class ORBEL_API TimeZoneInfo : public Object {
   // \Microsoft\Windows NT\CurrentVersion\Time Zones"), in registry order; zones
   // whose data is faulty are left out. Empty when the key cannot be opened.
   static Ref<SystemTimeZones> GetSystemTimeZones();
-  // The registry zone with that key name. Throws ArgumentNullException("id") for an
-  // absent id, TimeZoneNotFoundException when there is no such key, and
-  // InvalidTimeZoneException when its data is faulty.
+  // The registry zone with that key name, else the zone of the Windows id that CLDR
+  // maps the IANA id to (the zone then has the IANA id as its Id); "UTC" is Utc().
+  // Found zones are kept: a second call with the same id (in any ASCII letter case)
+  // returns the same object, until ClearCachedData. Throws
+  // ArgumentNullException("id") for an absent id, TimeZoneNotFoundException when
+  // there is no such zone, and InvalidTimeZoneException when its data is faulty
+  // (with the validation error as inner exception where there is one).
   static Ref<TimeZoneInfo> FindSystemTimeZoneById(const String& id);
   // The zone of a TIME_ZONE_INFORMATION record; when its rule is faulty, the zone
   // without daylight saving time; when that fails too, a custom zone "Local" with a
@@ -208,11 +245,99 @@ class ORBEL_API TimeZoneInfo : public Object {
   static String FindIdFromTimeZoneInformation(const TIME_ZONE_INFORMATION& zone,
                                               bool dstDisabled);
 
+  // ----- Conversions -----
+  //
+  // The kind of a DateTime says which zone it is in: Utc values are UTC times,
+  // Local values times of Local(), Unspecified values times of the zone at hand (of
+  // the source zone, or of Local() where no source is given). Results have kind Utc
+  // in the Utc() zone, Local in the Local() zone (the very objects these return)
+  // and Unspecified in any other; results beyond the calendar stop at
+  // DateTime::MinValue() or MaxValue(). A null zone throws ArgumentNullException
+  // naming it ("sourceTimeZone", "destinationTimeZone").
+
+  // dateTime (UTC if its kind is Utc, else local) in destinationTimeZone.
+  static DateTime ConvertTime(DateTime dateTime, const Ref<TimeZoneInfo>& destinationTimeZone);
+  // dateTime from sourceTimeZone to destinationTimeZone. Throws ArgumentException
+  // ("sourceTimeZone") when the kind is Local and sourceTimeZone is not Local(), or
+  // Utc and it is not Utc(); ArgumentException("dateTime") when dateTime is a local
+  // time that sourceTimeZone skips.
+  static DateTime ConvertTime(DateTime dateTime, const Ref<TimeZoneInfo>& sourceTimeZone,
+                              const Ref<TimeZoneInfo>& destinationTimeZone);
+  // The UTC time dateTime (kind Utc or Unspecified) in destinationTimeZone; a Local
+  // dateTime throws ArgumentException("sourceTimeZone").
+  static DateTime ConvertTimeFromUtc(DateTime dateTime, const Ref<TimeZoneInfo>& destinationTimeZone);
+  // dateTime in UTC: a Utc value unchanged, any other taken as a time of Local().
+  // Throws ArgumentException("dateTime") for a local time the clock skips.
+  static DateTime ConvertTimeToUtc(DateTime dateTime);
+  // dateTime, a time of sourceTimeZone, in UTC; the errors of ConvertTime.
+  static DateTime ConvertTimeToUtc(DateTime dateTime, const Ref<TimeZoneInfo>& sourceTimeZone);
+  // ConvertTime with the zones found by FindSystemTimeZoneById (its exceptions).
+  static DateTime ConvertTimeBySystemTimeZoneId(DateTime dateTime,
+                                                const String& destinationTimeZoneId);
+  static DateTime ConvertTimeBySystemTimeZoneId(DateTime dateTime,
+                                                const String& sourceTimeZoneId,
+                                                const String& destinationTimeZoneId);
+
+  // The offset from UTC at dateTime (a skipped or repeated local time: the standard
+  // offset, unless a Local value converted from UTC is known to lie on the daylight
+  // side).
+  TimeSpan GetUtcOffset(DateTime dateTime) const;
+  // Whether dateTime falls in daylight saving time (false for skipped and repeated
+  // local times, as for GetUtcOffset).
+  bool IsDaylightSavingTime(DateTime dateTime) const;
+  // Whether the local time dateTime occurs twice because the clock goes back here
+  // (a Utc or foreign Local value is converted to this zone first).
+  bool IsAmbiguousTime(DateTime dateTime) const;
+  // Whether the local time dateTime is skipped because the clock goes forward here
+  // (false for Utc values and for Local values of another zone, which name real
+  // instants).
+  bool IsInvalidTime(DateTime dateTime) const;
+  // The two offsets an ambiguous time can have, the smaller first. Throws
+  // ArgumentException("dateTime") when dateTime is not ambiguous.
+  std::vector<TimeSpan> GetAmbiguousTimeOffsets(DateTime dateTime) const;
+
+  // The UTC zone: id "UTC", offset zero, no rules. The same object for the life of
+  // the process.
+  static Ref<TimeZoneInfo> Utc();
+  // The system's current zone, found once and kept until ClearCachedData: on
+  // Windows the registry zone of the key name the system reports (without daylight
+  // saving time when the user turned it off), on Linux the zone of the IANA name in
+  // TZ or /etc/localtime through CLDR's mapping. A zone that cannot be found, or
+  // whose data is faulty, gives Utc().
+  static Ref<TimeZoneInfo> Local();
+  // Forgets the zones FindSystemTimeZoneById found and Local(); later calls read
+  // the registry and the system's current zone again.
+  static void ClearCachedData();
+
+  // ----- IANA ids (CLDR's mapping) -----
+
+  // The Windows id CLDR maps an IANA id (or one of its aliases) to: "Europe/Berlin"
+  // and "Europe/Zurich" give "W. Europe Standard Time". ASCII letter case is
+  // ignored. False (windowsId absent) for an absent or unmapped id.
+  static bool TryConvertIanaIdToWindowsId(const String& ianaId, String& windowsId);
+  // The IANA id of a Windows id: its zone for the world ("001"), or with a region
+  // (an ISO 3166 code such as "CH") the region's zone when CLDR has one. False
+  // (ianaId absent) for an absent or unknown id.
+  static bool TryConvertWindowsIdToIanaId(const String& windowsId, String& ianaId);
+  static bool TryConvertWindowsIdToIanaId(const String& windowsId, const String& region,
+                                          String& ianaId);
+
   // GetStringHash of the id.
   std::size_t toHash() const override;
   bool opEquals(const Ref<Object>& other) const override;
 
+  ~TimeZoneInfo() override;
+  TimeZoneInfo(const TimeZoneInfo&) = delete;
+  TimeZoneInfo& operator=(const TimeZoneInfo&) = delete;
+
  private:
+  friend class DateTime;  // ToLocalTime, ToUniversalTime
+  class OffsetTable;
+  struct Conversion;
+
+  // The zone's offsets over time, built on first use.
+  const OffsetTable& Offsets() const;
+
   String id_;
   String displayName_;
   String standardDisplayName_;
@@ -220,6 +345,7 @@ class ORBEL_API TimeZoneInfo : public Object {
   TimeSpan baseUtcOffset_;
   bool supportsDaylightSavingTime_ = false;
   AdjustmentRules adjustmentRules_;
+  mutable std::atomic<const OffsetTable*> offsets_{nullptr};
 };
 
 static_assert(std::is_trivially_copyable_v<TimeZoneInfo::TransitionTime>);

@@ -38,11 +38,12 @@ Ref<system::Exception> Invalid(system::SourceLocation where = system::SourceLoca
   return std::make_shared<system::InvalidTimeZoneException>(where);
 }
 
-// The rule of the record for the span, appended unless there is none.
+// The rule of the record for the span, appended unless there is none; the record's
+// standard offset is measured against zoneBias, the Bias of the zone's "TZI".
 void AppendRule(TimeZoneInfo::AdjustmentRules& rules, const REG_TZI_FORMAT& record,
-                DateTime startDate, DateTime endDate) {
+                DateTime startDate, DateTime endDate, int32_t zoneBias) {
   Ref<TimeZoneInfo::AdjustmentRule> rule =
-      CreateAdjustmentRuleFromTimeZoneInformation(record, startDate, endDate);
+      CreateAdjustmentRuleFromTimeZoneInformation(record, startDate, endDate, zoneBias);
   if (rule != nullptr) rules.push_back(std::move(rule));
 }
 
@@ -73,7 +74,7 @@ Ref<system::Exception> TryCreateAdjustmentRules(const String& id,
   RegistryKey dynamic;
   if (!registry::OpenSubKey(platform::HKEY_LOCAL_MACHINE, ZoneKeyPath(id, u"Dynamic DST"),
                             dynamic)) {
-    AppendRule(rules, defaultRecord, FirstRuleDate(), LastRuleDate());
+    AppendRule(rules, defaultRecord, FirstRuleDate(), LastRuleDate(), defaultRecord.Bias);
     return nullptr;
   }
   uint32_t first = 0;
@@ -85,17 +86,18 @@ Ref<system::Exception> TryCreateAdjustmentRules(const String& id,
   REG_TZI_FORMAT record;
   if (!QueryYearRecord(dynamic.get(), first, record)) return Invalid();
   if (first == last) {
-    AppendRule(rules, record, FirstRuleDate(), LastRuleDate());
+    AppendRule(rules, record, FirstRuleDate(), LastRuleDate(), defaultRecord.Bias);
     return nullptr;
   }
-  AppendRule(rules, record, FirstRuleDate(), DateTime(AsYear(first), 12, 31));
+  AppendRule(rules, record, FirstRuleDate(), DateTime(AsYear(first), 12, 31), defaultRecord.Bias);
   for (uint64_t year = uint64_t{first} + 1; year <= last; ++year) {
     if (!QueryYearRecord(dynamic.get(), static_cast<uint32_t>(year), record)) {
       rules.clear();
       return Invalid();
     }
     const int32_t y = AsYear(static_cast<uint32_t>(year));
-    AppendRule(rules, record, DateTime(y, 1, 1), year == last ? LastRuleDate() : DateTime(y, 12, 31));
+    AppendRule(rules, record, DateTime(y, 1, 1), year == last ? LastRuleDate() : DateTime(y, 12, 31),
+               defaultRecord.Bias);
   }
   return nullptr;
 }

@@ -36,4 +36,12 @@ bool TransitionTimeFromTimeZoneInformation(const REG_TZI_FORMAT& record,
 system::Ref<TimeZoneInfo::AdjustmentRule> CreateAdjustmentRuleFromTimeZoneInformation(
     const REG_TZI_FORMAT& record, system::DateTime startDate, system::DateTime endDate);
 
+// The same for a year's record of a zone whose "TZI" record has zoneBias: the rule
+// also carries the difference of the two standard offsets (zoneBias - record.Bias
+// minutes) as its base offset delta. A record without daylight saving time whose
+// Bias differs from zoneBias gives a rule that only moves the standard offset.
+system::Ref<TimeZoneInfo::AdjustmentRule> CreateAdjustmentRuleFromTimeZoneInformation(
+    const REG_TZI_FORMAT& record, system::DateTime startDate, system::DateTime endDate,
+    int32_t zoneBias);
+
 }  // namespace orbel::internals::datetime

@@ -104,6 +104,34 @@ class LocaleData : public system::OrbelObject {
   // The name of the locale whose sort rules apply; Name() below version 6.1.
   String SortName() const;
 
+  // ----- Names and kind of the locale (LocaleDataNames.cpp) -----
+  // Each throws on platform failure, as the values above do.
+
+  // The parent locale's name: the language (with its script) of a specific locale
+  // ("en" for en-US, "zh-Hans" for zh-CN), the language of a neutral locale with a
+  // script ("sr" for sr-Latn), "" for a language and for the invariant locale.
+  // Below version 6.0: "" for a neutral locale, else LanguageName().
+  String ParentName() const;
+  // Whether the locale is neutral: a language (and script) without a country. The
+  // invariant locale is not. Below version 6.0: whether the LCID is a primary
+  // language alone (unchanged by the mask 0x3FF), the invariant LCID 0x7F excepted.
+  bool IsNeutral() const;
+  // The display name in the language of the system's user interface.
+  String LocalizedDisplayName() const;
+  // "German (Germany)" and "Deutsch (Deutschland)"; "German" and "Deutsch" for a
+  // neutral locale. Below version 6.1 composed from the language and country names
+  // that way ("Chinese (Simplified)" and "China" make "Chinese (Simplified, China)").
+  String EnglishDisplayName() const;
+  String NativeDisplayName() const;
+  String EnglishLanguageName() const;  // "German", "Chinese (Simplified)"
+  String NativeLanguageName() const;   // "Deutsch"
+  String EnglishCountryName() const;   // "Germany"; a neutral locale's default country
+  String NativeCountryName() const;    // "Deutschland"
+  // The ISO 639-2 and ISO 3166 alpha-3 codes ("deu", "DEU"; "ivl" and "ivc" for the
+  // invariant locale). Absent below version 6.0, whose platform has no such values.
+  String ThreeLetterLanguageName() const;
+  String ThreeLetterCountryName() const;
+
   // Number settings, read by NumberFormatInfo. The symbols that older platforms lack
   // have fixed values there: below 6.0 "NaN", "-Infinity" and "+Infinity"; below 6.1
   // "%", "‰" and the percent patterns 0.

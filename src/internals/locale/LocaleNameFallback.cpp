@@ -94,25 +94,6 @@ bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b) {
                     [](char16_t x, char16_t y) { return FoldAscii(x) == FoldAscii(y); });
 }
 
-// The LCID of the 8-digit hexadecimal text the locale enumeration passes, read as the
-// enumeration writes it (upper- or lower-case digits).
-uint32_t ParseHexLcid(const char16_t* text) {
-  uint32_t value = 0;
-  for (; *text != u'\0'; ++text) {
-    const char16_t c = *text;
-    uint32_t digit;
-    if (c <= u'9') {
-      digit = static_cast<uint32_t>(c - u'0');
-    } else if (c <= u'F') {
-      digit = static_cast<uint32_t>(c - u'A' + 10);
-    } else {
-      digit = static_cast<uint32_t>(c - u'a' + 10);
-    }
-    value = value * 16 + digit;
-  }
-  return value;
-}
-
 // Whether the composed name of lcid is the thread's sought name.
 bool ComposesSoughtName(LocaleSearch& search, uint32_t lcid) {
   const int32_t count = BuildNameFromLcid(lcid, search.scratch, platform::LOCALE_NAME_MAX_LENGTH,
@@ -137,6 +118,23 @@ platform::BOOL ORBEL_WINAPI MatchLocale(platform::LPWSTR lcidText) {
 }
 
 }  // namespace
+
+uint32_t ParseHexLcid(const char16_t* text) {
+  uint32_t value = 0;
+  for (; *text != u'\0'; ++text) {
+    const char16_t c = *text;
+    uint32_t digit;
+    if (c <= u'9') {
+      digit = static_cast<uint32_t>(c - u'0');
+    } else if (c <= u'F') {
+      digit = static_cast<uint32_t>(c - u'A' + 10);
+    } else {
+      digit = static_cast<uint32_t>(c - u'a' + 10);
+    }
+    value = value * 16 + digit;
+  }
+  return value;
+}
 
 int32_t BuildNameFromLcid(uint32_t lcid, char16_t* buffer, int32_t capacity, uint32_t flags) {
   using namespace platform;

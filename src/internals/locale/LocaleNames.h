@@ -36,4 +36,8 @@ int32_t BuildNameFromLcid(uint32_t lcid, char16_t* buffer, int32_t capacity, uin
 // matches.
 uint32_t FindLcidForName(const system::String& name);
 
+// The LCID of the hexadecimal text ("00000409") that EnumSystemLocalesW passes its
+// callback, upper- or lower-case digits alike.
+uint32_t ParseHexLcid(const char16_t* text);
+
 }  // namespace orbel::internals::locale

@@ -2,6 +2,7 @@
 
 #include "platform/Errors.h"
 #include "platform/Locale.h"
+#include "platform/portable/LocaleDisplayNames.h"
 #include "platform/portable/LocaleNames.h"
 #include "platform/portable/LocaleRecords.h"
 #include "platform/portable/LocaleResults.h"
@@ -24,6 +25,10 @@ int LocaleInfo(const LocaleEntry* locale, LCTYPE type, LPWSTR data, int capacity
     const auto number = record.numbers.find(value);
     if (number == record.numbers.end()) return Fail(ERROR_INVALID_FLAGS);
     return portable::ReturnNumber(number->second, data, capacity);
+  }
+  // Unlike the record's values, it depends on the UI language.
+  if (value == LOCALE_SLOCALIZEDDISPLAYNAME) {
+    return ReturnText(portable::LocalizedDisplayName(*locale), data, capacity);
   }
   const auto text = record.text.find(value);
   if (text == record.text.end()) return Fail(ERROR_INVALID_FLAGS);

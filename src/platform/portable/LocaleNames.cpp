@@ -8,11 +8,10 @@
 #include <unordered_map>
 
 #include "platform/TestingSeam.h"
+#include "platform/portable/IcuIds.h"
 
 namespace orbel::platform::portable {
 namespace {
-
-std::u16string Ascii16(std::string_view s) { return std::u16string(s.begin(), s.end()); }
 
 std::u16string LowerAscii(std::u16string_view s) {
   std::u16string result(s);
@@ -20,14 +19,6 @@ std::u16string LowerAscii(std::u16string_view s) {
     if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
   }
   return result;
-}
-
-std::string IcuCall(int32_t (*f)(const char*, char*, int32_t, UErrorCode*), const std::string& id) {
-  char buffer[ULOC_FULLNAME_CAPACITY];
-  UErrorCode status = U_ZERO_ERROR;
-  const int32_t n = f(id.c_str(), buffer, sizeof buffer, &status);
-  if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING) return {};
-  return std::string(buffer, static_cast<size_t>(n));
 }
 
 bool HasRegion(const std::string& icuId) {
@@ -118,7 +109,7 @@ class LocaleTable {
     }
     for (const ExtraLocale& extra : kExtraLocales) {
       const std::string icuId = extra.icuId;
-      const std::string dataId = IcuCall(uloc_getBaseName, icuId);
+      const std::string dataId = Subtag(uloc_getBaseName, icuId);
       entries_.push_back({Ascii16(extra.windowsName), icuId, dataId, extra.lcid,
                           !HasRegion(dataId), false});
     }
@@ -176,8 +167,8 @@ class LocaleTable {
     UErrorCode status = U_ZERO_ERROR;
     uloc_getLocaleForLCID(lcid, back, sizeof back, &status);
     if (U_FAILURE(status)) return kLocaleCustomUnspecified;
-    const std::string mine = IcuCall(uloc_addLikelySubtags, id);
-    const std::string theirs = IcuCall(uloc_addLikelySubtags, back);
+    const std::string mine = Subtag(uloc_addLikelySubtags, id);
+    const std::string theirs = Subtag(uloc_addLikelySubtags, back);
     return !mine.empty() && mine == theirs ? lcid : kLocaleCustomUnspecified;
   }
 };
@@ -255,18 +246,18 @@ const LocaleEntry& SpecificLocaleFor(const LocaleEntry& entry) {
       if (const LocaleEntry* specific = FindLocaleByLcid(specificLcid)) return *specific;
     }
   }
-  const std::string maximized = IcuCall(uloc_addLikelySubtags, entry.dataIcuId);
+  const std::string maximized = Subtag(uloc_addLikelySubtags, entry.dataIcuId);
   // A neutral LCID stands for its default sublanguage (SUBLANG_DEFAULT, 1): 0x09 is
   // 0x0409, 0x01 is 0x0401; the specific locale must be written in the same script
   // (0x04, zh-Hans, is not 0x0404, zh-TW).
   if (entry.lcid < 0x400) {
     const LocaleEntry* specific = FindLocaleByLcid(0x400 | entry.lcid);
-    if (specific != nullptr && SameScript(maximized, IcuCall(uloc_addLikelySubtags, specific->dataIcuId))) {
+    if (specific != nullptr && SameScript(maximized, Subtag(uloc_addLikelySubtags, specific->dataIcuId))) {
       return *specific;
     }
   }
   if (maximized.empty()) return entry;
-  for (const std::string& candidate : {maximized, IcuCall(uloc_minimizeSubtags, maximized)}) {
+  for (const std::string& candidate : {maximized, Subtag(uloc_minimizeSubtags, maximized)}) {
     const auto it = table.byIcuId_.find(candidate);
     if (it != table.byIcuId_.end() && !table.entries_[it->second].neutral) {
       return table.entries_[it->second];

@@ -12,13 +12,13 @@
 
 #include "platform/Locale.h"
 #include "platform/portable/LocaleCalendars.h"
+#include "platform/portable/IcuIds.h"
 #include "platform/portable/LocaleCodePages.h"
+#include "platform/portable/LocaleDisplayNames.h"
 #include "platform/portable/LocaleNumbers.h"
 
 namespace orbel::platform::portable {
 namespace {
-
-std::u16string Ascii16(std::string_view s) { return std::u16string(s.begin(), s.end()); }
 
 std::u16string Decimal(DWORD value, int width = 1) {
   std::string digits = std::to_string(value);
@@ -46,14 +46,6 @@ void SetCodePages(LocaleRecord& record, const CodePages& pages) {
   SetNumber(record, LOCALE_IDEFAULTEBCDICCODEPAGE, static_cast<DWORD>(pages.ebcdic), 3);
 }
 
-std::string Subtag(int32_t (*get)(const char*, char*, int32_t, UErrorCode*), const std::string& id) {
-  char buffer[ULOC_FULLNAME_CAPACITY];
-  UErrorCode status = U_ZERO_ERROR;
-  const int32_t n = get(id.c_str(), buffer, sizeof buffer, &status);
-  if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING) return {};
-  return std::string(buffer, static_cast<size_t>(n));
-}
-
 // The invariant locale, with the values Windows gives it.
 std::unique_ptr<LocaleRecord> InvariantRecord() {
   auto record = std::make_unique<LocaleRecord>();
@@ -78,6 +70,7 @@ std::unique_ptr<LocaleRecord> InvariantRecord() {
   text[LOCALE_SPOSITIVESIGN] = u"+";
   text[LOCALE_SNEGATIVESIGN] = u"-";
   text[LOCALE_SNATIVEDIGITS] = u"0123456789";
+  AddInvariantNameValues(*record);
   SetNumber(*record, LOCALE_ILANGUAGE, 0x7F);
   text[LOCALE_ILANGUAGE] = Hex4(0x7F);
   SetCodePages(*record, kInvariantCodePages);
@@ -149,6 +142,7 @@ std::unique_ptr<LocaleRecord> BuildRecord(const LocaleEntry& entry) {
   text[LOCALE_SISO639LANGNAME] = Ascii16(Subtag(uloc_getLanguage, entry.dataIcuId));
   text[LOCALE_SISO3166CTRYNAME] = Ascii16(region);
   text[LOCALE_SSORTLOCALE] = specific.windowsName;
+  AddNameValues(entry, *record);
   SetNumber(*record, LOCALE_ILANGUAGE, entry.lcid & 0xFFFF);
   text[LOCALE_ILANGUAGE] = Hex4(entry.lcid & 0xFFFF);
 

@@ -1,8 +1,10 @@
-// Generation of the "Time Zones" tree from ICU: one key per Windows zone id that
-// ICU's windowsZones data maps, each made from the zone ICU names for the world
-// ("001") region.
+// Generation of the "Time Zones" tree: one key per Windows zone id that ICU's
+// windowsZones data maps, each made from the zone it names for the world ("001")
+// region, read from the system's TZif file of that zone (or of one of its aliases)
+// or from ICU. Names come from ICU's English zone names.
 #include "platform/portable/TimeZoneTree.h"
 
+#include <sys/stat.h>
 #include <unicode/locid.h>
 #include <unicode/timezone.h>
 #include <unicode/tznames.h>
@@ -10,11 +12,14 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string_view>
 
 #include "platform/Registry.h"
-#include "platform/portable/TimeZoneYearRules.h"
+#include "platform/Tzif.h"
+#include "platform/portable/TimeZoneSources.h"
 
 namespace orbel::platform::portable {
 namespace {
@@ -24,13 +29,80 @@ struct ResourceCloser {
 };
 using Resource = std::unique_ptr<UResourceBundle, ResourceCloser>;
 
-struct ZoneMapping {
-  std::u16string windowsId;
-  std::u16string icuId;
-};
+using ZoneMapping = WindowsZoneMapping;
+
+std::string Utf8(std::u16string_view text) {
+  std::string out;
+  icu::UnicodeString(false, text.data(), static_cast<int32_t>(text.size())).toUTF8String(out);
+  return out;
+}
+
+bool IsDirectory(const std::string& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// Where the system keeps its TZif files.
+std::string TzDirectory() {
+  const char* dir = std::getenv("TZDIR");
+  return dir != nullptr && *dir != '\0' ? std::string(dir) : std::string("/usr/share/zoneinfo");
+}
+
+// The version line of tzdata.zi ("# version 2025b"), else the +VERSION file.
+std::string TzVersion(const std::string& dir) {
+  std::string line;
+  std::ifstream zi(dir + "/tzdata.zi");
+  if (std::getline(zi, line) && line.rfind("# version ", 0) == 0) return line.substr(10);
+  std::ifstream version(dir + "/+VERSION");
+  if (std::getline(version, line)) return line;
+  return std::string();
+}
+
+// A file's bytes; nothing when it cannot be read or is larger than any TZif file
+// has reason to be.
+std::optional<std::vector<uint8_t>> ReadSmallFile(const std::string& path) {
+  constexpr std::streamoff kLimit = 1 << 20;
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  if (!file) return std::nullopt;
+  const std::streamoff size = file.tellg();
+  if (size < 0 || size > kLimit) return std::nullopt;
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  file.seekg(0);
+  if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
+  return bytes;
+}
+
+// The TZif file of the zone or of one of ICU's aliases of it, if there is one.
+std::string TzifPathOf(const std::string& dir, std::u16string_view ianaId) {
+  const icu::UnicodeString id(false, ianaId.data(), static_cast<int32_t>(ianaId.size()));
+  std::vector<std::string> names = {Utf8(ianaId)};
+  for (int32_t i = 0; i < icu::TimeZone::countEquivalentIDs(id); ++i) {
+    const icu::UnicodeString alias = icu::TimeZone::getEquivalentID(id, i);
+    names.push_back(Utf8(std::u16string_view(alias.getBuffer(), static_cast<size_t>(alias.length()))));
+  }
+  for (const std::string& name : names) {
+    // Names that leave the folder are not names of zones.
+    if (name.empty() || name.front() == '/' || name.find("..") != std::string::npos) continue;
+    const std::string path = dir + "/" + name;
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)) return path;
+  }
+  return std::string();
+}
+
+// The changes of a zone's TZif file, or nothing for a file that is not sound.
+std::optional<ZoneChanges> ChangesFromFile(const std::string& path) {
+  const std::optional<std::vector<uint8_t>> bytes = ReadSmallFile(path);
+  if (!bytes) return std::nullopt;
+  const std::optional<tzif::TzifData> data = tzif::ParseTzif(bytes->data(), bytes->size());
+  if (!data) return std::nullopt;
+  return ChangesFromTzif(*data, kFirstRecordYear, kLastRecordYear);
+}
+
+}  // namespace
 
 // The Windows ids of ICU's windowsZones table with their world-region zone.
-std::vector<ZoneMapping> WindowsZoneMappings() {
+std::vector<WindowsZoneMapping> WindowsZoneMappings() {
   std::vector<ZoneMapping> mappings;
   UErrorCode status = U_ZERO_ERROR;
   Resource table(ures_openDirect(nullptr, "windowsZones", &status));
@@ -53,6 +125,8 @@ std::vector<ZoneMapping> WindowsZoneMappings() {
   }
   return mappings;
 }
+
+namespace {
 
 std::u16string ToU16(const icu::UnicodeString& text) {
   return std::u16string(text.getBuffer(), static_cast<size_t>(text.length()));
@@ -87,10 +161,15 @@ struct ZoneNames {
 // Display "(UTC-08:00) Pacific Time (Los Angeles)": the zone's generic English name
 // and its exemplar city. The standard name is the Windows id and the daylight name
 // the id with "Standard Time" turned into "Daylight Time", as on Windows (where ICU
-// says "Summer Time", Windows still says "Daylight Time").
+// says "Summer Time", Windows still says "Daylight Time"). The zone "UTC" has
+// Windows' names for it.
 ZoneNames NamesOf(const ZoneMapping& mapping, const icu::TimeZoneNames* names, int32_t bias) {
-  const icu::UnicodeString icuId(false, mapping.icuId.data(),
-                                 static_cast<int32_t>(mapping.icuId.size()));
+  if (mapping.windowsId == u"UTC") {
+    const std::u16string name = u"Coordinated Universal Time";
+    return {u"(UTC) " + name, name, name};
+  }
+  const icu::UnicodeString icuId(false, mapping.ianaId.data(),
+                                 static_cast<int32_t>(mapping.ianaId.size()));
   std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(icuId));
   const icu::Locale& english = icu::Locale::getUS();
   icu::UnicodeString text;
@@ -177,7 +256,9 @@ constexpr uint16_t StringId(size_t index, int which) {
 
 std::u16string MuiValue(uint16_t id) { return u"@tzres.dll,-" + DecimalText(id); }
 
-GeneratedTimeZones Generate() {
+}  // namespace
+
+GeneratedTimeZones GenerateTimeZones(const std::string& tzDirectory) {
   GeneratedTimeZones result;
   auto localMachine = std::make_shared<RegistryKey>(u"HKEY_LOCAL_MACHINE");
   RegistryKey* timeZones = localMachine.get();
@@ -195,15 +276,27 @@ GeneratedTimeZones Generate() {
     names.reset();
   }
   result.currentYear = CurrentYear();
+  result.tzDirectory = tzDirectory;
+  const bool haveTzDatabase = IsDirectory(result.tzDirectory);
+  if (haveTzDatabase) {
+    result.tzVersion = TzVersion(result.tzDirectory);
+  }
   std::vector<ZoneMapping> mappings = WindowsZoneMappings();
   for (const ZoneMapping& mapping : mappings) {
-    const std::optional<ZoneYearRecords> records =
-        DeriveZoneYearRecords(mapping.icuId, kFirstRecordYear, kLastRecordYear, result.currentYear);
-    if (!records) {
+    GeneratedTimeZone zone{mapping.windowsId, mapping.ianaId, std::string(), {}};
+    if (haveTzDatabase) {
+      zone.tzifPath = TzifPathOf(result.tzDirectory, mapping.ianaId);
+    }
+    // A zone whose file is malformed is left out; one without a file comes from ICU.
+    const std::optional<ZoneChanges> changes = SourceChanges(zone);
+    if (!changes) {
       continue;
     }
+    const ZoneYearRecords records =
+        DeriveZoneYearRecords(*changes, kFirstRecordYear, kLastRecordYear, result.currentYear,
+                              RecordOptionsFor(mapping.ianaId));
     const size_t index = result.zones.size();
-    const TziRecord& current = records->Current();
+    const TziRecord& current = records.Current();
     const ZoneNames zoneNames = NamesOf(mapping, names.get(), current.bias);
 
     RegistryKey& zoneKey = timeZones->AddSubKey(mapping.windowsId);
@@ -214,22 +307,39 @@ GeneratedTimeZones Generate() {
     zoneKey.SetString(u"MUI_Std", MuiValue(StringId(index, 1)));
     zoneKey.SetString(u"MUI_Dlt", MuiValue(StringId(index, 2)));
     zoneKey.SetValue(u"TZI", REG_BINARY, TziBytes(current));
-    AddDynamicDst(zoneKey, *records);
+    AddDynamicDst(zoneKey, records);
 
     result.tzresStrings[StringId(index, 0)] = zoneNames.display;
     result.tzresStrings[StringId(index, 1)] = zoneNames.standard;
     result.tzresStrings[StringId(index, 2)] = zoneNames.daylight;
-    result.zones.push_back({mapping.windowsId, mapping.icuId, records->approximateYears});
+    zone.approximateYears = records.approximateYears;
+    result.zones.push_back(std::move(zone));
   }
   result.localMachine = std::move(localMachine);
   return result;
 }
 
-}  // namespace
-
 const GeneratedTimeZones& GeneratedTimeZoneData() {
-  static const GeneratedTimeZones data = Generate();
+  static const GeneratedTimeZones data = GenerateTimeZones(TzDirectory());
   return data;
+}
+
+std::optional<ZoneChanges> SourceChanges(const GeneratedTimeZone& zone) {
+  if (!zone.tzifPath.empty()) {
+    return ChangesFromFile(zone.tzifPath);
+  }
+  return ChangesFromIcu(zone.ianaId, kFirstRecordYear, kLastRecordYear);
+}
+
+YearRecordOptions RecordOptionsFor(std::u16string_view ianaId) {
+  YearRecordOptions options;
+  // As in Windows' own records: the daylight bias of a record without daylight time
+  // is the usual -60, except in the zones of one fixed offset ("UTC", "UTC-11") other
+  // than the one at the date line.
+  if (ianaId.starts_with(u"Etc/") && ianaId != u"Etc/GMT+12") {
+    options.noDaylightBias = 0;
+  }
+  return options;
 }
 
 }  // namespace orbel::platform::portable

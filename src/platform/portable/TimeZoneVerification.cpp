@@ -1,11 +1,5 @@
-// Comparison of derived time-zone records with ICU's offsets.
+// Comparison of derived time-zone records with the offsets they were made from.
 #include "platform/portable/TimeZoneVerification.h"
-
-#include <unicode/basictz.h>
-#include <unicode/timezone.h>
-#include <unicode/tztrans.h>
-
-#include <memory>
 
 namespace orbel::platform::portable {
 namespace {
@@ -13,45 +7,19 @@ namespace {
 constexpr int64_t kMsPerDay = 86'400'000;
 constexpr int64_t kMsPerMinute = 60'000;
 
-int64_t WallOfDate(const TziDate& date, int year) {
-  const int64_t time =
-      ((date.hour * 60 + date.minute) * 60 + date.second) * 1000 + date.milliseconds;
-  return DaysFromCivil(year, date.month, ResolveTziDay(date, year)) * kMsPerDay + time;
-}
-
 }  // namespace
 
-int32_t RecordOffsetMinutes(const TziRecord& record, int year, int64_t utcMs) {
-  if (!record.HasDaylightTime()) {
-    return -record.bias;
-  }
-  const int64_t start = WallOfDate(record.daylightDate, year) + record.bias * kMsPerMinute;
-  const int64_t end =
-      WallOfDate(record.standardDate, year) + (record.bias + record.daylightBias) * kMsPerMinute;
-  const bool daylight =
-      start < end ? (utcMs >= start && utcMs < end) : (utcMs < end || utcMs >= start);
-  return -(record.bias + (daylight ? record.daylightBias : 0));
-}
-
-std::vector<int> YearsNotReproduced(std::u16string_view icuZoneId, const ZoneYearRecords& records) {
+std::vector<int> YearsNotReproduced(const ZoneChanges& changes, const ZoneYearRecords& records) {
   std::vector<int> years;
-  const icu::UnicodeString id(false, icuZoneId.data(), static_cast<int32_t>(icuZoneId.size()));
-  std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(id));
-  const auto* basic = dynamic_cast<const icu::BasicTimeZone*>(zone.get());
-  if (basic == nullptr) {
-    return years;
-  }
   const int lastYear = records.firstYear + static_cast<int>(records.records.size()) - 1;
   for (int year = records.firstYear; year <= lastYear; ++year) {
     const TziRecord& record = records.ForYear(year);
     const int64_t low = DaysFromCivil(year, 1, 1) * kMsPerDay + kMsPerDay;
     const int64_t high = DaysFromCivil(year + 1, 1, 1) * kMsPerDay - kMsPerDay;
     std::vector<int64_t> instants = {DaysFromCivil(year, 7, 1) * kMsPerDay};
-    icu::TimeZoneTransition transition;
-    auto base = static_cast<UDate>(low);
-    while (basic->getNextTransition(base, false, transition) && transition.getTime() < high) {
-      base = transition.getTime();
-      instants.push_back(static_cast<int64_t>(base));
+    for (const OffsetChange& change : changes.changes) {
+      const int64_t utc = change.wall - change.fromTotal;
+      if (utc >= low && utc < high) instants.push_back(utc);
     }
     if (record.HasDaylightTime()) {
       instants.push_back(WallOfDate(record.daylightDate, year) + record.bias * kMsPerMinute);
@@ -62,22 +30,13 @@ std::vector<int> YearsNotReproduced(std::u16string_view icuZoneId, const ZoneYea
     for (int64_t instant : instants) {
       // Just before and just after, leaving out the millisecond a 24:00 rule moves.
       for (int64_t at : {instant - 2, instant + 1}) {
-        if (at < low || at >= high) {
-          continue;
-        }
-        int32_t raw = 0;
-        int32_t dst = 0;
-        UErrorCode status = U_ZERO_ERROR;
-        zone->getOffset(static_cast<UDate>(at), false, raw, dst, status);
-        if (U_FAILURE(status) ||
-            (raw + dst) != RecordOffsetMinutes(record, year, at) * kMsPerMinute) {
+        if (at >= low && at < high &&
+            OffsetAt(changes, at) != RecordOffsetMinutes(record, year, at) * kMsPerMinute) {
           matches = false;
         }
       }
     }
-    if (!matches) {
-      years.push_back(year);
-    }
+    if (!matches) years.push_back(year);
   }
   return years;
 }

@@ -1,22 +1,17 @@
-// Checks the derived time-zone records against ICU, for the tests of the generator.
+// Checks the derived time-zone records against the changes they were made from, for
+// the tests of the generator.
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "platform/portable/TimeZoneYearRules.h"
 
 namespace orbel::platform::portable {
 
-// The UTC offset, in minutes, that record gives at utcMs (ms since 1970) of year,
-// read as Windows reads it: daylight time from daylightDate on the standard clock to
-// standardDate on the daylight clock.
-int32_t RecordOffsetMinutes(const TziRecord& record, int year, int64_t utcMs);
-
-// The years in which the records of icuZoneId give another UTC offset than ICU,
-// away from the year's first and last day (where the records of two years meet) and
-// disregarding the millisecond by which a transition at 24:00 is moved to 23:59:59.999.
-// Every ICU transition and every transition of the record is checked.
-std::vector<int> YearsNotReproduced(std::u16string_view icuZoneId, const ZoneYearRecords& records);
+// The years in which the records give another UTC offset than the changes, away
+// from the year's first and last day (where the records of two years meet) and
+// disregarding the millisecond by which a transition at 24:00 is moved to
+// 23:59:59.999. Every change and every transition of the record is checked.
+std::vector<int> YearsNotReproduced(const ZoneChanges& changes, const ZoneYearRecords& records);
 
 }  // namespace orbel::platform::portable

@@ -1,34 +1,20 @@
-// Per-year registry records of a zone, derived from ICU's transitions and rules.
+// Per-year registry records of a zone, derived from the changes of its offset.
 #include "platform/portable/TimeZoneYearRules.h"
-
-#include <unicode/basictz.h>
-#include <unicode/dtrule.h>
-#include <unicode/timezone.h>
-#include <unicode/tzrule.h>
-#include <unicode/tztrans.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
-#include <memory>
 
 namespace orbel::platform::portable {
 namespace {
 
 constexpr int64_t kMsPerDay = 86'400'000;
 constexpr int64_t kMsPerMinute = 60'000;
-// Daylight time moves the clock by at most 14 hours (what the zone rules accept).
+// Daylight time moves the clock by at most 14 hours, and no offset lies beyond 14
+// hours (what the zone rules accept).
 constexpr int32_t kMaxDaylightDelta = 14 * 3'600'000;
-
-// A change of the zone's UTC offset.
-struct OffsetChange {
-  int64_t wall;       // the local clock reading just before the change, ms since 1970
-  int32_t fromTotal;  // UTC offset before and after, ms
-  int32_t toTotal;
-  int32_t fromRaw;                        // parts of the offset before, for rules stated in UTC or
-  int32_t fromDst;                        // standard time
-  std::optional<icu::DateTimeRule> rule;  // the annual rule that makes this change
-};
+constexpr int32_t kMaxOffsetMinutes = 14 * 60;
 
 // A stretch of the year spent above the year's lowest offset.
 struct RaisedInterval {
@@ -83,57 +69,39 @@ TziDate DateOfWall(int64_t wall) {
   return FloatingDate(civil.year, civil.month, civil.day, wall - days * kMsPerDay);
 }
 
-int64_t WallOfDate(const TziDate& date, int year) {
-  const int64_t time =
-      ((date.hour * 60 + date.minute) * 60 + date.second) * 1000 + date.milliseconds;
-  return DaysFromCivil(year, date.month, ResolveTziDay(date, year)) * kMsPerDay + time;
-}
-
-// The record's form of an annual ICU rule for a change in year, if it has one. The
-// record's clock readings lie in [00:00, 24:00): a rule at 24:00 (or at 00:00 of a day
-// after a weekday the record cannot name) moves to the neighbouring day where that
-// helps, else to 23:59:59.999 of its own day.
-std::optional<TziDate> DateOfRule(const icu::DateTimeRule& rule, int32_t fromRaw, int32_t fromDst,
-                                  int year) {
-  int64_t time = rule.getRuleMillisInDay();
-  if (rule.getTimeRuleType() == icu::DateTimeRule::STANDARD_TIME) {
-    time += fromDst;
-  } else if (rule.getTimeRuleType() == icu::DateTimeRule::UTC_TIME) {
-    time += fromRaw + fromDst;
-  }
-  const int month = rule.getRuleMonth() + 1;
+// The record's form of a yearly rule for a change in year, if it has one. The
+// record's clock readings lie in [00:00, 24:00): a rule at 24:00 (or at a time past
+// the day's end, or before its start) moves to a neighbouring day where that lets
+// the record name it, else a rule at 24:00 stays on its own day at 23:59:59.999.
+std::optional<TziDate> DateOfRule(const AnnualRule& rule, int year) {
+  const int month = rule.month;
   const int daysInMonth = DaysInMonth(year, month);
   enum class Form { kOnOrAfter, kLast, kFixed } form = Form::kOnOrAfter;
-  int day = rule.getRuleDayOfMonth();
-  const int dayOfWeek = rule.getRuleDayOfWeek() - UCAL_SUNDAY;
-  switch (rule.getDateRuleType()) {
-    case icu::DateTimeRule::DOM:
-      form = Form::kFixed;
+  int day = rule.day;
+  switch (rule.form) {
+    case AnnualRule::Form::kOnOrAfter:
       break;
-    case icu::DateTimeRule::DOW: {
-      const int week = rule.getRuleWeekInMonth();
-      if (week == -1) {
-        form = Form::kLast;
-      } else if (week > 0) {
-        day = 7 * (week - 1) + 1;
-      } else {
-        day = daysInMonth + 7 * (week + 1) - 6;
-      }
-      break;
-    }
-    case icu::DateTimeRule::DOW_GEQ_DOM:
-      break;
-    case icu::DateTimeRule::DOW_LEQ_DOM:
+    case AnnualRule::Form::kOnOrBefore:
       if (day >= daysInMonth) {
         form = Form::kLast;
       } else {
         day -= 6;
       }
       break;
+    case AnnualRule::Form::kLast:
+      form = Form::kLast;
+      break;
+    case AnnualRule::Form::kFixed:
+      form = Form::kFixed;
+      break;
   }
+  if (day < 1) {
+    return std::nullopt;
+  }
+  const int64_t days = FloorDiv(rule.time, kMsPerDay);
   for (bool rounded : {false, true}) {
-    for (int shift : {0, -1, 1}) {
-      int64_t shiftedTime = time - shift * kMsPerDay;
+    for (int64_t shift : {days, days - 1, days + 1}) {
+      int64_t shiftedTime = rule.time - shift * kMsPerDay;
       if (shiftedTime < 0 || shiftedTime > kMsPerDay || (shiftedTime == kMsPerDay) != rounded) {
         continue;
       }
@@ -142,12 +110,12 @@ std::optional<TziDate> DateOfRule(const icu::DateTimeRule& rule, int32_t fromRaw
       }
       TziDate date;
       date.month = static_cast<uint16_t>(month);
-      const int shiftedDay = day + shift;
+      const int64_t shiftedDay = day + shift;
       if (form == Form::kLast) {
         if (shift != 0) {
           continue;
         }
-        date.dayOfWeek = static_cast<uint16_t>(dayOfWeek);
+        date.dayOfWeek = static_cast<uint16_t>(rule.dayOfWeek);
         date.day = 5;
       } else if (form == Form::kFixed) {
         if (shiftedDay < 1 || shiftedDay > daysInMonth) {
@@ -156,7 +124,7 @@ std::optional<TziDate> DateOfRule(const icu::DateTimeRule& rule, int32_t fromRaw
         date.year = static_cast<uint16_t>(year);
         date.day = static_cast<uint16_t>(shiftedDay);
       } else {
-        date.dayOfWeek = static_cast<uint16_t>((dayOfWeek + shift + 7) % 7);
+        date.dayOfWeek = static_cast<uint16_t>(((rule.dayOfWeek + shift) % 7 + 7) % 7);
         if (shiftedDay >= 1 && shiftedDay <= 22 && (shiftedDay - 1) % 7 == 0) {
           date.day = static_cast<uint16_t>((shiftedDay - 1) / 7 + 1);
         } else if (month != 2 && shiftedDay == daysInMonth - 6) {
@@ -174,8 +142,7 @@ std::optional<TziDate> DateOfRule(const icu::DateTimeRule& rule, int32_t fromRaw
 
 TziDate DateOfChange(const OffsetChange& change, int year) {
   if (change.rule) {
-    const std::optional<TziDate> date =
-        DateOfRule(*change.rule, change.fromRaw, change.fromDst, year);
+    const std::optional<TziDate> date = DateOfRule(*change.rule, year);
     // Keep the rule's form only where it names the very day of the change (within the
     // millisecond a 24:00 rule loses).
     if (date && std::llabs(WallOfDate(*date, year) - change.wall) <= 1) {
@@ -289,22 +256,34 @@ TziRecord RecordOfYear(int year, int32_t startTotal, const OffsetChange* first,
   return record;
 }
 
-// Drops the daylight time of records whose daylight bias, applied to the offset of
-// the current record, leaves -14 to +14 hours.
-void LimitToCurrentOffset(ZoneYearRecords& records, int32_t noDaylightBias) {
-  constexpr int32_t kLimit = 14 * 60;
-  const int32_t base = -records.Current().bias;
+void MarkApproximate(ZoneYearRecords& records, int year) {
+  auto& years = records.approximateYears;
+  const auto at = std::lower_bound(years.begin(), years.end(), year);
+  if (at == years.end() || *at != year) {
+    years.insert(at, year);
+  }
+}
+
+void DropDaylightTime(TziRecord& record, int32_t noDaylightBias) {
+  record.daylightBias = noDaylightBias;
+  record.standardDate = TziDate{};
+  record.daylightDate = TziDate{};
+}
+
+// Keeps every record's offsets within 14 hours: a daylight time beyond is dropped,
+// a standard offset beyond stops at 14 hours.
+void LimitOffsets(ZoneYearRecords& records, int32_t noDaylightBias) {
   for (size_t i = 0; i < records.records.size(); ++i) {
     TziRecord& record = records.records[i];
-    const int32_t offset = base - record.daylightBias;
-    if (record.HasDaylightTime() && (offset > kLimit || offset < -kLimit)) {
-      record.daylightBias = noDaylightBias;
-      record.standardDate = TziDate{};
-      record.daylightDate = TziDate{};
-      const int year = records.firstYear + static_cast<int>(i);
-      auto& years = records.approximateYears;
-      years.insert(std::lower_bound(years.begin(), years.end(), year), year);
-      years.erase(std::unique(years.begin(), years.end()), years.end());
+    const int year = records.firstYear + static_cast<int>(i);
+    if (std::abs(record.bias) > kMaxOffsetMinutes) {
+      record.bias = std::clamp(record.bias, -kMaxOffsetMinutes, kMaxOffsetMinutes);
+      DropDaylightTime(record, noDaylightBias);
+      MarkApproximate(records, year);
+    }
+    if (record.HasDaylightTime() && std::abs(record.bias + record.daylightBias) > kMaxOffsetMinutes) {
+      DropDaylightTime(record, noDaylightBias);
+      MarkApproximate(records, year);
     }
   }
 }
@@ -316,59 +295,14 @@ const TziRecord& ZoneYearRecords::ForYear(int year) const {
   return records[static_cast<size_t>(index)];
 }
 
-std::optional<ZoneYearRecords> DeriveZoneYearRecords(std::u16string_view icuZoneId, int firstYear,
-                                                     int lastYear, int currentYear) {
-  const icu::UnicodeString id(false, icuZoneId.data(), static_cast<int32_t>(icuZoneId.size()));
-  std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(id));
-  const auto* basic = dynamic_cast<const icu::BasicTimeZone*>(zone.get());
-  if (basic == nullptr || *zone == icu::TimeZone::getUnknown() || lastYear < firstYear) {
-    return std::nullopt;
-  }
-
-  // Every change from two days before the first year to two days after the last.
-  const auto begin = static_cast<UDate>((DaysFromCivil(firstYear, 1, 1) - 2) * kMsPerDay);
-  const auto end = static_cast<UDate>((DaysFromCivil(lastYear + 1, 1, 1) + 2) * kMsPerDay);
-  int32_t raw = 0;
-  int32_t dst = 0;
-  UErrorCode status = U_ZERO_ERROR;
-  zone->getOffset(begin, false, raw, dst, status);
-  if (U_FAILURE(status)) {
-    return std::nullopt;
-  }
-  int32_t total = raw + dst;
-
-  std::vector<OffsetChange> changes;
-  icu::TimeZoneTransition transition;
-  UDate base = begin;
-  while (basic->getNextTransition(base, false, transition) && transition.getTime() < end) {
-    base = transition.getTime();
-    const icu::TimeZoneRule* from = transition.getFrom();
-    const icu::TimeZoneRule* to = transition.getTo();
-    const int32_t fromTotal = from->getRawOffset() + from->getDSTSavings();
-    const int32_t toTotal = to->getRawOffset() + to->getDSTSavings();
-    if (fromTotal == toTotal) {
-      continue;  // a change of name or of the split between raw and daylight offset
-    }
-    OffsetChange change{static_cast<int64_t>(base) + fromTotal,
-                        fromTotal,
-                        toTotal,
-                        from->getRawOffset(),
-                        from->getDSTSavings(),
-                        std::nullopt};
-    if (const auto* annual = dynamic_cast<const icu::AnnualTimeZoneRule*>(to)) {
-      change.rule = *annual->getRule();
-    }
-    changes.push_back(change);
-  }
-
-  // As in Windows' own records: the daylight bias of a record without daylight time
-  // is the usual -60, except in the zones of one fixed offset ("UTC", "UTC-11").
-  const int32_t noDaylightBias = icuZoneId.starts_with(u"Etc/") ? 0 : -60;
+ZoneYearRecords DeriveZoneYearRecords(const ZoneChanges& zone, int firstYear, int lastYear,
+                                      int currentYear, const YearRecordOptions& options) {
   ZoneYearRecords result;
   result.firstYear = firstYear;
   result.currentYear = currentYear;
-  const OffsetChange* next = changes.data();
-  const OffsetChange* const stop = changes.data() + changes.size();
+  int32_t total = zone.initialTotal;
+  const OffsetChange* next = zone.changes.data();
+  const OffsetChange* const stop = zone.changes.data() + zone.changes.size();
   for (int year = firstYear; year <= lastYear; ++year) {
     const int64_t yearBegin = DaysFromCivil(year, 1, 1) * kMsPerDay;
     const int64_t yearEnd = DaysFromCivil(year + 1, 1, 1) * kMsPerDay;
@@ -381,7 +315,8 @@ std::optional<ZoneYearRecords> DeriveZoneYearRecords(std::u16string_view icuZone
       ++next;
     }
     bool approximate = false;
-    result.records.push_back(RecordOfYear(year, total, first, next, noDaylightBias, approximate));
+    result.records.push_back(
+        RecordOfYear(year, total, first, next, options.noDaylightBias, approximate));
     if (approximate) {
       result.approximateYears.push_back(year);
     }
@@ -389,8 +324,33 @@ std::optional<ZoneYearRecords> DeriveZoneYearRecords(std::u16string_view icuZone
       total = (next - 1)->toTotal;
     }
   }
-  LimitToCurrentOffset(result, noDaylightBias);
+  // Without daylight time since daylightSinceYear, none at all.
+  const bool daylightSince =
+      std::any_of(result.records.begin(), result.records.end(), [&](const TziRecord& record) {
+        return &record - result.records.data() + firstYear >= options.daylightSinceYear &&
+               record.HasDaylightTime();
+      });
+  if (!daylightSince) {
+    for (size_t i = 0; i < result.records.size(); ++i) {
+      if (result.records[i].HasDaylightTime()) {
+        DropDaylightTime(result.records[i], options.noDaylightBias);
+        MarkApproximate(result, firstYear + static_cast<int>(i));
+      }
+    }
+  }
+  LimitOffsets(result, options.noDaylightBias);
   return result;
+}
+
+int32_t OffsetAt(const ZoneChanges& zone, int64_t utcMs) {
+  int32_t total = zone.initialTotal;
+  for (const OffsetChange& change : zone.changes) {
+    if (change.wall - change.fromTotal > utcMs) {
+      break;
+    }
+    total = change.toTotal;
+  }
+  return total;
 }
 
 }  // namespace orbel::platform::portable

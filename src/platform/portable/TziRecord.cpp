@@ -105,4 +105,24 @@ int ResolveTziDay(const TziDate& date, int year) {
   return day;
 }
 
+int64_t WallOfDate(const TziDate& date, int year) {
+  constexpr int64_t kMsPerDay = 86'400'000;
+  const int64_t time =
+      ((date.hour * 60 + date.minute) * 60 + date.second) * 1000 + date.milliseconds;
+  return DaysFromCivil(year, date.month, ResolveTziDay(date, year)) * kMsPerDay + time;
+}
+
+int32_t RecordOffsetMinutes(const TziRecord& record, int year, int64_t utcMs) {
+  constexpr int64_t kMsPerMinute = 60'000;
+  if (!record.HasDaylightTime()) {
+    return -record.bias;
+  }
+  const int64_t start = WallOfDate(record.daylightDate, year) + record.bias * kMsPerMinute;
+  const int64_t end =
+      WallOfDate(record.standardDate, year) + (record.bias + record.daylightBias) * kMsPerMinute;
+  const bool daylight =
+      start < end ? (utcMs >= start && utcMs < end) : (utcMs < end || utcMs >= start);
+  return -(record.bias + (daylight ? record.daylightBias : 0));
+}
+
 }  // namespace orbel::platform::portable

@@ -52,4 +52,12 @@ int DayOfWeek(int year, int month, int day);
 // a fixed day past the month's end is its last day).
 int ResolveTziDay(const TziDate& date, int year);
 
+// The local clock reading, in ms since 1970, at which a transition date falls in year.
+int64_t WallOfDate(const TziDate& date, int year);
+
+// The UTC offset, in minutes, that record gives at utcMs (ms since 1970) of year,
+// read as Windows reads it: daylight time from daylightDate on the standard clock to
+// standardDate on the daylight clock.
+int32_t RecordOffsetMinutes(const TziRecord& record, int year, int64_t utcMs);
+
 }  // namespace orbel::platform::portable

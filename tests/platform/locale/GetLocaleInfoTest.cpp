@@ -13,17 +13,9 @@ namespace orbel::platform {
 namespace {
 
 using tests::Differs;
-using tests::LeftOut;
 using tests::LocaleText;
 using tests::Printable;
-
-struct ValueCase {
-  const char16_t* locale;
-  LCTYPE type;
-  const char16_t* expected;  // Windows' value
-  Differs differs = Differs::kNowhere;
-  const char* reason = nullptr;
-};
+using tests::ValueCase;
 
 const ValueCase kValueCases[] = {
     // Names and identity.
@@ -157,11 +149,7 @@ const ValueCase kValueCases[] = {
 };
 
 TEST(GetLocaleInfoTest, ValuesInWindowsConventions) {
-  for (const ValueCase& c : kValueCases) {
-    if (LeftOut(c.differs)) continue;
-    EXPECT_EQ(Printable(LocaleText(c.locale, c.type)), Printable(c.expected))
-        << Printable(c.locale) << " LCTYPE 0x" << std::hex << c.type;
-  }
+  tests::ExpectLocaleValues(kValueCases);
 }
 
 TEST(GetLocaleInfoTest, ByLcidMatchesByName) {
@@ -170,9 +158,11 @@ TEST(GetLocaleInfoTest, ByLcidMatchesByName) {
     const char16_t* name;
   } cases[] = {{0x0409, u"en-US"}, {0x0407, u"de-DE"}, {0x0411, u"ja-JP"}, {0x241A, u"sr-Latn-RS"},
                {0x007F, u""},      {0x10407, u"de-DE_phoneb"}, {0x040A, u"es-ES_tradnl"},
-               {0x0C0A, u"es-ES"}};
+               {0x0C0A, u"es-ES"}, {0x0804, u"zh-CN"}};
   for (const auto& c : cases) {
-    for (LCTYPE type : {LOCALE_SNAME, LOCALE_SDECIMAL, LOCALE_SSHORTDATE, LOCALE_IDEFAULTANSICODEPAGE}) {
+    for (LCTYPE type : {LOCALE_SNAME, LOCALE_SDECIMAL, LOCALE_SSHORTDATE, LOCALE_IDEFAULTANSICODEPAGE,
+                        LOCALE_SPARENT, LOCALE_SENGLISHDISPLAYNAME, LOCALE_SNATIVEDISPLAYNAME,
+                        LOCALE_SNATIVECOUNTRYNAME, LOCALE_SISO3166CTRYNAME2}) {
       char16_t buffer[128];
       const int n = GetLocaleInfoW(c.lcid, type, buffer, 128);
       ASSERT_GT(n, 0) << std::hex << c.lcid;

@@ -140,6 +140,31 @@ TEST(TimeZoneTree, WestEuropeStandardTime) {
   EXPECT_EQ(ReadString(zone.get(), u"Display")->substr(0, 12), u"(UTC+01:00) ");
 }
 
+// The fixed-offset zones as Windows has them (and Wine copies): "UTC" with its full
+// name, no daylight bias except at the date line.
+TEST(TimeZoneTree, FixedOffsetZones) {
+  const struct {
+    const char16_t* id;
+    const char16_t* standardName;
+    int32_t bias, daylightBias;
+  } cases[] = {
+      {u"UTC", u"Coordinated Universal Time", 0, 0},
+      {u"Dateline Standard Time", u"Dateline Standard Time", 720, -60},
+      {u"UTC-11", u"UTC-11", 660, 0},
+      {u"UTC+12", u"UTC+12", -720, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Narrow(c.id));
+    OpenKey zone(HKEY_LOCAL_MACHINE, (std::u16string(kTimeZonesPath) + u"\\" + c.id).c_str());
+    ASSERT_TRUE(zone);
+    ExpectTzi(ReadTzi(zone.get(), u"TZI"), c.bias, c.daylightBias, kNone, kNone);
+    EXPECT_EQ(ReadString(zone.get(), u"Std"), c.standardName);
+  }
+  OpenKey utc(HKEY_LOCAL_MACHINE, (std::u16string(kTimeZonesPath) + u"\\UTC").c_str());
+  EXPECT_EQ(ReadString(utc.get(), u"Dlt"), u"Coordinated Universal Time");
+  EXPECT_EQ(ReadString(utc.get(), u"Display")->substr(0, 6), u"(UTC) ");
+}
+
 TEST(TimeZoneTree, GeneratedNamesAndTheirResources) {
   if (!platform::testing::DefaultRegistryIsGenerated()) {
     GTEST_SKIP() << "the names of the generated tree (the system's differ)";

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unordered_set>
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -257,14 +259,21 @@ TEST(DateTimeTest, AddingAndSubtractingSpans) {
   }
 }
 
-TEST(DateTimeTest, EqualityAndOrderIgnoreTheKindButTheHashDoesNot) {
+TEST(DateTimeTest, EqualityOrderAndHashIgnoreTheKind) {
   const DateTime plain(int64_t{0x1'0000'0002});
   const DateTime utc(int64_t{0x1'0000'0002}, DateTimeKind::Utc);
+  const DateTime local(int64_t{0x1'0000'0002}, DateTimeKind::Local);
   EXPECT_TRUE(utc.Equals(plain));
   EXPECT_TRUE(utc == plain);
   EXPECT_EQ(utc.CompareTo(plain), 0);
+  // Equal values hash alike, so that hash containers find them.
   EXPECT_EQ(plain.GetHashCode(), 3);
-  EXPECT_EQ(utc.GetHashCode(), 0x4000'0003);
+  EXPECT_EQ(utc.GetHashCode(), 3);
+  EXPECT_EQ(local.GetHashCode(), 3);
+  EXPECT_EQ(std::hash<DateTime>()(utc), std::hash<DateTime>()(plain));
+  const std::unordered_set<DateTime> set = {plain, utc, local};
+  EXPECT_EQ(set.size(), 1u);
+  EXPECT_EQ(set.count(DateTime(int64_t{0x1'0000'0002}, DateTimeKind::Utc)), 1u);
   EXPECT_EQ(DateTime(int64_t{1}).CompareTo(DateTime(int64_t{2})), -1);
   EXPECT_EQ(DateTime(int64_t{2}, DateTimeKind::Local).CompareTo(DateTime(int64_t{1})), 1);
   EXPECT_LT(DateTime(int64_t{1}, DateTimeKind::Local), DateTime(int64_t{2}));

@@ -43,7 +43,8 @@ TEST(DateValueBoxTest, DateTimeBoxes) {
   EXPECT_TRUE(BoxOf(utc)->Equals(DateTime(int64_t{7})));
   EXPECT_EQ(BoxOf(utc)->CompareTo(DateTime(int64_t{7})), 0);
   EXPECT_EQ(BoxOf(DateTime(int64_t{8}))->CompareTo(Ref<Object>(BoxOf(utc))), 1);
-  EXPECT_EQ(BoxOf(utc)->toHash(), static_cast<uint32_t>(utc.GetHashCode()));
+  EXPECT_EQ(BoxOf(utc)->toHash(), BoxOf(DateTime(int64_t{7}))->toHash());
+  EXPECT_EQ(BoxOf(utc)->toHash(), 7u);
   EXPECT_EQ(BoxOf(DateTime(2001, 1, 1))->ToString(), String(u"DateTime"));
 }
 

@@ -9,6 +9,7 @@
 #include "orbel/system/TimeZoneInfo.h"
 #include "platform/testing/RegistryTesting.h"
 #include "support/FailureOf.h"
+#include "support/ScopedZoneRegistry.h"
 
 namespace orbel::system {
 namespace {
@@ -20,7 +21,7 @@ std::string Data(const char* name) { return std::string(ORBEL_TEST_DATA_DIR) + "
 
 class RegistryTimeZonesTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() { scoped_ = new platform::testing::ScopedRegistry(Data("zones.reg")); }
+  static void SetUpTestSuite() { scoped_ = new tests::ScopedZoneRegistry(Data("zones.reg")); }
   static void TearDownTestSuite() {
     delete scoped_;
     scoped_ = nullptr;
@@ -30,10 +31,10 @@ class RegistryTimeZonesTest : public testing::Test {
     return TimeZoneInfo::FindSystemTimeZoneById(String(id));
   }
 
-  static platform::testing::ScopedRegistry* scoped_;
+  static tests::ScopedZoneRegistry* scoped_;
 };
 
-platform::testing::ScopedRegistry* RegistryTimeZonesTest::scoped_ = nullptr;
+tests::ScopedZoneRegistry* RegistryTimeZonesTest::scoped_ = nullptr;
 
 struct ExpectedRule {
   DateTime start, end;
@@ -140,38 +141,63 @@ TEST_F(RegistryTimeZonesTest, DisplayNames) {
   }
 }
 
+// What FindSystemTimeZoneById throws ("Type:param", then the inner exception's).
+std::string FindFailure(const char16_t* id) {
+  try {
+    TimeZoneInfo::FindSystemTimeZoneById(String(id));
+  } catch (const Exception& e) {
+    const std::string type = e.QualifiedClassName();
+    std::string brief = type.substr(type.rfind('.') + 1);
+    if (const Ref<Exception>& inner = e.InnerException()) {
+      brief += " <- " + FailureOf([&] { inner->Rethrow(); }).Brief();
+    }
+    return brief;
+  }
+  return "";
+}
+
 TEST_F(RegistryTimeZonesTest, WhyZonesAreInvalid) {
   const struct {
     const char16_t* id;
-    const char* failure;
+    const char* failure;       // thrown by FindSystemTimeZoneById
+    const char* tryFailure;    // returned by TryGetTimeZoneByRegistryKey
   } cases[] = {
-      {u"Missing Year Standard Time", "InvalidTimeZoneException"},
-      {u"Missing Last Standard Time", "InvalidTimeZoneException"},
-      {u"Missing First Standard Time", "InvalidTimeZoneException"},
-      {u"No Entries Standard Time", "InvalidTimeZoneException"},
-      {u"Reversed Entries Standard Time", "InvalidTimeZoneException"},
-      {u"Short TZI Standard Time", "InvalidTimeZoneException"},
-      {u"Text TZI Standard Time", "InvalidTimeZoneException"},
-      {u"No TZI Standard Time", "InvalidTimeZoneException"},
-      {u"No Std Standard Time", "InvalidTimeZoneException"},
-      // Fields out of range while the rules are built.
-      {u"Bad Month Standard Time", "ArgumentOutOfRangeException:month"},
-      {u"Bad Hour Standard Time", "ArgumentOutOfRangeException:hour"},
-      {u"Big Delta Standard Time", "ArgumentOutOfRangeException:daylightDelta"},
+      {u"Missing Year Standard Time", "InvalidTimeZoneException", "InvalidTimeZoneException"},
+      {u"Missing Last Standard Time", "InvalidTimeZoneException", "InvalidTimeZoneException"},
+      {u"Missing First Standard Time", "InvalidTimeZoneException", "InvalidTimeZoneException"},
+      {u"No Entries Standard Time", "InvalidTimeZoneException", "InvalidTimeZoneException"},
+      {u"Reversed Entries Standard Time", "InvalidTimeZoneException", "InvalidTimeZoneException"},
+      {u"Short TZI Standard Time", "InvalidTimeZoneException", "InvalidTimeZoneException"},
+      {u"Text TZI Standard Time", "InvalidTimeZoneException", "InvalidTimeZoneException"},
+      {u"No TZI Standard Time", "InvalidTimeZoneException", "InvalidTimeZoneException"},
+      {u"No Std Standard Time", "InvalidTimeZoneException", "InvalidTimeZoneException"},
+      // Fields out of range while the rules are built: the zone is invalid, and the
+      // validation error comes with it.
+      {u"Bad Month Standard Time", "InvalidTimeZoneException <- ArgumentOutOfRangeException:month",
+       "ArgumentOutOfRangeException:month"},
+      {u"Bad Hour Standard Time", "InvalidTimeZoneException <- ArgumentOutOfRangeException:hour",
+       "ArgumentOutOfRangeException:hour"},
+      {u"Big Delta Standard Time",
+       "InvalidTimeZoneException <- ArgumentOutOfRangeException:daylightDelta",
+       "ArgumentOutOfRangeException:daylightDelta"},
       // And while the zone is.
-      {u"Far Offset Standard Time", "ArgumentOutOfRangeException:baseUtcOffset"},
-      {u"No Such Standard Time", "TimeZoneNotFoundException"},
-      {u"Dynamic Standard Time\\Dynamic DST", "InvalidTimeZoneException"},
-      {u"", "TimeZoneNotFoundException"},
+      {u"Far Offset Standard Time",
+       "InvalidTimeZoneException <- ArgumentOutOfRangeException:baseUtcOffset",
+       "ArgumentOutOfRangeException:baseUtcOffset"},
+      {u"No Such Standard Time", "TimeZoneNotFoundException", "TimeZoneNotFoundException"},
+      {u"Dynamic Standard Time\\Dynamic DST", "InvalidTimeZoneException",
+       "InvalidTimeZoneException"},
+      {u"", "TimeZoneNotFoundException", nullptr},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(FailureOf([&] { Find(c.id); }).Brief(), c.failure) << String(c.id);
+    EXPECT_EQ(FindFailure(c.id), c.failure) << String(c.id);
+    if (c.tryFailure == nullptr) continue;
     Ref<TimeZoneInfo> zone = TimeZoneInfo::CreateCustomTimeZone(String(u"X"), TimeSpan(),
                                                                 String(u"X"), String(u"X"));
-    if (c.id[0] != u'\0') {
-      EXPECT_NE(internals::datetime::TryGetTimeZoneByRegistryKey(String(c.id), zone), nullptr);
-      EXPECT_EQ(zone, nullptr);
-    }
+    const Ref<Exception> failure = internals::datetime::TryGetTimeZoneByRegistryKey(String(c.id), zone);
+    ASSERT_NE(failure, nullptr) << String(c.id);
+    EXPECT_EQ(FailureOf([&] { failure->Rethrow(); }).Brief(), c.tryFailure) << String(c.id);
+    EXPECT_EQ(zone, nullptr);
   }
   EXPECT_EQ(FailureOf([] { TimeZoneInfo::FindSystemTimeZoneById(String()); }).Brief(),
             "ArgumentNullException:id");
@@ -250,7 +276,7 @@ TEST_F(RegistryTimeZonesTest, FindIdFromTimeZoneInformation) {
 }
 
 TEST(RegistryWithoutTimeZonesTest, NoTimeZonesKey) {
-  platform::testing::ScopedRegistry scoped(Data("values.reg"));
+  tests::ScopedZoneRegistry scoped(Data("values.reg"));
   EXPECT_EQ(TimeZoneInfo::GetSystemTimeZones()->Count(), 0);
   EXPECT_THROW(TimeZoneInfo::FindSystemTimeZoneById(String(u"Static Standard Time")),
                TimeZoneNotFoundException);

@@ -3,6 +3,7 @@
 // the same records as Windows'.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "internals/registry/RegistryKey.h"
@@ -60,11 +61,37 @@ TEST(SystemTimeZonesTest, EveryListedZoneIsValid) {
     EXPECT_FALSE(zone->DisplayName().empty());
     EXPECT_FALSE(zone->StandardName().empty());
     const TimeZoneInfo::AdjustmentRules rules = zone->GetAdjustmentRules();
-    EXPECT_EQ(zone->SupportsDaylightSavingTime(), !rules.empty());
-    EXPECT_TRUE(TimeZoneInfo::ValidateTimeZoneInfo(zone->Id(), zone->BaseUtcOffset(), rules) ||
-                rules.empty());
+    const bool daylightSaving = std::any_of(rules.begin(), rules.end(), [](const auto& rule) {
+      return rule->HasDaylightSaving();
+    });
+    EXPECT_EQ(zone->SupportsDaylightSavingTime(), daylightSaving);
+    EXPECT_EQ(TimeZoneInfo::ValidateTimeZoneInfo(zone->Id(), zone->BaseUtcOffset(), rules),
+              daylightSaving);
     // Looked up by its id, the zone reads the same.
     EXPECT_TRUE(Equals(zone, TimeZoneInfo::FindSystemTimeZoneById(zone->Id())));
+  }
+}
+
+TEST(SystemTimeZonesTest, DaylightSavingTimeSince2000) {
+  const struct {
+    const char16_t* id;
+    bool daylight;
+  } cases[] = {
+      // No daylight saving time since 2000, although China's records once had it.
+      {u"China Standard Time", false},
+      {u"Korea Standard Time", false},
+      {u"Taipei Standard Time", false},
+      {u"Singapore Standard Time", false},
+      {u"Nepal Standard Time", false},
+      {u"India Standard Time", false},
+      {u"UTC", false},
+      {u"W. Europe Standard Time", true},
+      {u"AUS Eastern Standard Time", true},
+      {u"Russian Standard Time", true},  // until 2011
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TimeZoneInfo::FindSystemTimeZoneById(String(c.id))->SupportsDaylightSavingTime(), c.daylight)
+        << String(c.id);
   }
 }
 
@@ -164,14 +191,17 @@ TEST(SystemTimeZonesTest, ResourceNamesInALoadedRegistry) {
       "\"TZI\"=hex:c4,ff,ff,ff,00,00,00,00,c4,ff,ff,ff,00,00,0a,00,00,00,05,00,03,00,00,00,"
       "00,00,00,00,00,00,03,00,00,00,05,00,02,00,00,00,00,00,00,00\n";
   platform::testing::LoadRegistryFromRegText(text, "resource names");
+  TimeZoneInfo::ClearCachedData();
   Ref<TimeZoneInfo> zone;
   try {
     zone = TimeZoneInfo::FindSystemTimeZoneById(String(u"Resource Standard Time"));
   } catch (...) {
     platform::testing::RestoreDefaultRegistry();
+    TimeZoneInfo::ClearCachedData();
     throw;
   }
   platform::testing::RestoreDefaultRegistry();
+  TimeZoneInfo::ClearCachedData();
   EXPECT_EQ(zone->StandardName(), String(u"W. Europe Standard Time"));
   EXPECT_EQ(zone->DaylightName().ToUtf8(), tooLarge);
 }

@@ -18,6 +18,13 @@
 //     String dotted = CultureInfo::CurrentCulture()->TextInfo()->ToUpper(u"i");  // "İ"
 //   }  // the thread's previous current culture is back
 //
+//   String english = german->EnglishName();               // "German (Germany)"
+//   String native = german->NativeName();                 // "Deutsch (Deutschland)"
+//   Ref<CultureInfo> language = german->Parent();         // "de", neutral
+//   for (const Ref<CultureInfo>& culture : CultureInfo::GetCultures(CultureTypes::NeutralCultures)) {
+//     std::cout << culture->Name() << " " << culture->EnglishName() << "\n";  // "de German"
+//   }
+//
 // Lookups of unknown names throw CultureNotFoundException.
 #pragma once
 
@@ -25,6 +32,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <typeinfo>
+#include <vector>
 
 #include "orbel/Export.h"
 #include "orbel/system/ICloneable.h"
@@ -32,6 +40,7 @@
 #include "orbel/system/Object.h"
 #include "orbel/system/Ref.h"
 #include "orbel/system/String.h"
+#include "orbel/system/globalization/CultureTypes.h"
 
 namespace orbel::internals::locale {
 class LocaleData;
@@ -114,6 +123,40 @@ class ORBEL_API CultureInfo : public Object, public ICloneable, public IFormatPr
   virtual String Name() const;
   // The locale identifier (0x7F for the invariant culture).
   virtual int32_t LCID() const;
+
+  // ----- Names, kind and the list of cultures (CultureInfoNames.cpp) -----
+  // The names are asked of the system anew on every call; each throws what the
+  // system's failure maps to, as Name() does.
+
+  // The culture one level up: GetCultureInfo of the locale's parent name ("en" for
+  // en-US, "zh-Hans" for zh-CN, "sr" for sr-Latn), or the thread's InvariantCulture()
+  // for a neutral culture, for the invariant culture (which is so its own parent) and
+  // when the system does not know the parent. Following Parent() from any culture
+  // ends at the invariant culture.
+  virtual Ref<CultureInfo> Parent() const;
+  // The name in the language of the system's user interface ("German (Germany)" on an
+  // English system).
+  virtual String DisplayName() const;
+  // "German (Germany)", "Chinese (Simplified, China)"; "German" for the neutral
+  // culture; "Invariant Language (Invariant Country)".
+  virtual String EnglishName() const;
+  // The name in the culture's own language: "Deutsch (Deutschland)".
+  virtual String NativeName() const;
+  // ISO 639-1 ("de"; "iv" for the invariant culture) and ISO 639-2 ("deu"; "ivl") codes
+  // of the language. The three-letter code is absent on systems older than version
+  // 6.0, which lack it.
+  virtual String TwoLetterISOLanguageName() const;
+  virtual String ThreeLetterISOLanguageName() const;
+  // Whether the culture is a language without a country ("de", "zh-Hant"). The
+  // invariant culture is not neutral.
+  virtual bool IsNeutralCulture() const;
+
+  // A new writable culture (with user overrides) of each locale the system lists of
+  // the given kinds, in the system's order; alternative sorts are not listed. Systems
+  // older than version 6.0 list specific cultures only. Throws
+  // ArgumentOutOfRangeException ("types") for a value outside NeutralCultures to
+  // AllCultures.
+  static std::vector<Ref<CultureInfo>> GetCultures(CultureTypes types);
 
   // True for the per-thread invariant and current cultures; false for cultures built
   // by name or by GetCultureInfo and for clones.

@@ -143,6 +143,13 @@ std::u16string ParentOf(const std::u16string& path) {
 }
 
 void CheckLoaded(const std::map<std::u16string, ModelKey>& tree, const std::vector<RegFileKey>& keys) {
+  // The subkeys of each key, in the order of their upper-cased names.
+  std::map<std::u16string, std::vector<std::u16string>> childrenOf;
+  for (const auto& [path, unused] : tree) {
+    if (path.empty()) continue;
+    const std::u16string parent = ParentOf(path);
+    childrenOf[parent].push_back(path.substr(parent.empty() ? 0 : parent.size() + 1));
+  }
   for (const auto& [path, values] : tree) {
     platform::HKEY key = nullptr;
     if (platform::RegOpenKeyExW(platform::HKEY_LOCAL_MACHINE, path.c_str(), 0, platform::KEY_READ, &key) !=
@@ -153,13 +160,7 @@ void CheckLoaded(const std::map<std::u16string, ModelKey>& tree, const std::vect
     platform::DWORD valueCount = 0;
     platform::RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subKeys, nullptr, nullptr, &valueCount, nullptr,
                                nullptr, nullptr, nullptr);
-    // The subkeys in the order of their upper-cased names.
-    std::vector<std::u16string> expectedChildren;
-    for (const auto& [other, unused] : tree) {
-      if (!other.empty() && other != path && ParentOf(other) == path) {
-        expectedChildren.push_back(other.substr(path.empty() ? 0 : path.size() + 1));
-      }
-    }
+    const std::vector<std::u16string>& expectedChildren = childrenOf[path];
     std::vector<std::u16string> children;
     for (platform::DWORD i = 0;; ++i) {
       char16_t name[300];

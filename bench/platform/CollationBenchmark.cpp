@@ -11,10 +11,14 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Collation.h"
 #include "platform/portable/CollationCache.h"
+#include "platform/portable/CollationRules.h"
+#include "platform/portable/CollationSupplementary.h"
+#include "platform/portable/LocaleNames.h"
 
 namespace {
 
@@ -148,6 +152,91 @@ void Icu_ucol_getSortKey(benchmark::State& state) {
   ucol_close(collator);
 }
 
+// Building the tailoring of a locale's word-sort collators, which each process does once
+// for every locale and sort it compares with: from the backend's rules (the locale's
+// own plus the diacritics, expansions, supplementary symbols, special weights and
+// forms) against ICU's from the locale's rules alone. The first argument picks the
+// locale: 0 en-US (no rules of its own), 1 sv-SE; the second leaves the supplementary
+// symbols out (1), which take most of the time.
+const char* TailoredLocale(const benchmark::State& state) {
+  return state.range(0) == 0 ? "en_US" : "sv_SE";
+}
+
+std::u16string IcuRules(const char* locale) {
+  UErrorCode status = U_ZERO_ERROR;
+  UCollator* collator = ucol_open(locale, &status);
+  int32_t length = 0;
+  const UChar* rules = ucol_getRules(collator, &length);
+  std::u16string text(rules, static_cast<size_t>(length));
+  ucol_close(collator);
+  return text;
+}
+
+void OpenRules(benchmark::State& state, const std::u16string& rules) {
+  for (auto _ : state) {
+    UErrorCode status = U_ZERO_ERROR;
+    UParseError error;
+    UCollator* collator = ucol_openRules(rules.data(), static_cast<int32_t>(rules.size()),
+                                         UCOL_DEFAULT, UCOL_DEFAULT, &error, &status);
+    benchmark::DoNotOptimize(collator);
+    ucol_close(collator);
+  }
+}
+
+void Emulation_OpenTailoring(benchmark::State& state) {
+  const char* locale = TailoredLocale(state);
+  const auto* entry =
+      orbel::platform::portable::FindLocaleByName(locale[0] == 'e' ? u"en-US" : u"sv-SE");
+  std::u16string rules =
+      orbel::platform::portable::TailoringRules(*entry, IcuRules(locale), true);
+  if (state.range(1) != 0) {
+    const std::u16string_view symbols = orbel::platform::portable::SupplementarySymbolRules();
+    rules.erase(rules.find(symbols), symbols.size());
+  }
+  OpenRules(state, rules);
+}
+
+void Icu_ucol_openRules(benchmark::State& state) { OpenRules(state, IcuRules(TailoredLocale(state))); }
+
+// FindNLSStringEx over a long text: the titles and words above repeated to 50,000 UTF-16
+// units, searched for a value of 51 units (a title with a word that
+// does not occur) that is not found, or is found once at the end. The argument is the
+// comparison flags (0 or NORM_IGNORECASE). items_per_second: source units searched.
+constexpr size_t kLongTextLength = 50000;
+
+std::u16string LongText() {
+  std::u16string text;
+  for (size_t i = 0; text.size() < kLongTextLength; ++i) {
+    text += Titles()[i % Titles().size()];
+    text += u"; ";
+    text += ShortWords()[i % ShortWords().size()];
+    text += u" ";
+  }
+  text.resize(kLongTextLength);
+  return text;
+}
+
+constexpr std::u16string_view kMissingValue = u"The History of Medieval Architecture of Ruritania!!";
+
+void Search(benchmark::State& state, const std::u16string& source) {
+  const DWORD flags = orbel::platform::FIND_FROMSTART | static_cast<DWORD>(state.range(0));
+  int found = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(orbel::platform::FindNLSStringEx(
+        u"en-US", flags, source.data(), static_cast<int>(source.size()), kMissingValue.data(),
+        static_cast<int>(kMissingValue.size()), &found, nullptr, nullptr, 0));
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(source.size()));
+}
+
+void Emulation_FindNLSStringEx_NotFound(benchmark::State& state) { Search(state, LongText()); }
+
+void Emulation_FindNLSStringEx_FoundAtTheEnd(benchmark::State& state) {
+  std::u16string source = LongText();
+  source.replace(source.size() - kMissingValue.size(), kMissingValue.size(), kMissingValue);
+  Search(state, source);
+}
+
 constexpr int64_t kIgnoreCase = orbel::platform::NORM_IGNORECASE;
 const std::vector<std::vector<int64_t>> kArguments{{0, kIgnoreCase}, {0, 1}};
 BENCHMARK(Emulation_CompareStringEx)->ArgsProduct(kArguments);
@@ -155,5 +244,14 @@ BENCHMARK(Icu_ucol_strcoll)->ArgsProduct(kArguments);
 BENCHMARK(Icu_ucol_strcoll_EmulationCollator)->ArgsProduct(kArguments);
 BENCHMARK(Emulation_LCMapStringEx_SortKey)->ArgsProduct(kArguments);
 BENCHMARK(Icu_ucol_getSortKey)->ArgsProduct(kArguments);
+BENCHMARK(Emulation_OpenTailoring)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Icu_ucol_openRules)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Emulation_FindNLSStringEx_NotFound)->Arg(0)->Arg(kIgnoreCase)->Unit(benchmark::kMillisecond);
+BENCHMARK(Emulation_FindNLSStringEx_FoundAtTheEnd)
+    ->Arg(0)
+    ->Arg(kIgnoreCase)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -20,31 +20,14 @@ namespace {
 namespace dt = orbel::internals::datetime;
 using orbel::system::DateTime;
 
-// Days since 0001-01-01 to year, month and day with Euclidean affine functions, on
-// days counted from 0000-03-01 (a year that starts in March puts the leap day last).
+// Days since 0001-01-01 to year, month and day with Euclidean affine functions (the
+// library's FastDecomposeDate, which its date text uses).
 dt::CivilDate EuclideanAffineCivil(uint32_t days) {
-  const uint32_t n = days + 306;  // 0001-01-01 is day 306 of the year from 0000-03-01
-  // Centuries, and the day within the century.
-  const uint32_t n1 = 4 * n + 3;
-  const uint32_t century = n1 / 146097;
-  const uint32_t dayOfCentury = n1 % 146097 / 4;
-  // Years of the century and day of the year: 2939745 / 2^32 approximates 4 / 1461.
-  const uint32_t n2 = 4 * dayOfCentury + 3;
-  const uint64_t p2 = uint64_t{2939745} * n2;
-  const auto yearOfCentury = static_cast<uint32_t>(p2 >> 32);
-  const uint32_t dayOfYear = static_cast<uint32_t>(p2) / 2939745 / 4;  // [0, 365] from March 1
-  // Month and day: 2141 / 2^16 approximates 5 / 153 (months of 153 days per 5).
-  const uint32_t n3 = 2141 * dayOfYear + 197913;
-  const uint32_t month = n3 >> 16;                 // [3, 14]
-  const uint32_t day = (n3 & 0xFFFF) / 2141 + 1;   // [1, 31]
-  const bool januaryOrFebruary = dayOfYear >= 306;
-  return {static_cast<int32_t>(100 * century + yearOfCentury + januaryOrFebruary),
-          static_cast<int32_t>(januaryOrFebruary ? month - 12 : month),
-          static_cast<int32_t>(day)};
+  return dt::FastDecomposeDate(int64_t{days} * dt::kTicksPerDay);
 }
 
 dt::CivilDate EuclideanAffineFromTicks(int64_t ticks) {
-  return EuclideanAffineCivil(dt::DaysOf(ticks));
+  return dt::FastDecomposeDate(ticks);
 }
 
 // Tick counts spread over the whole calendar (a linear congruential sequence), the

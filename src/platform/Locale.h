@@ -58,8 +58,20 @@ inline constexpr LCTYPE LOCALE_SMONGROUPING = 0x0018;
 inline constexpr LCTYPE LOCALE_ICURRDIGITS = 0x0019;             // number
 inline constexpr LCTYPE LOCALE_ICURRENCY = 0x001B;               // number: 0 "$1" .. 3 "1 $"
 inline constexpr LCTYPE LOCALE_INEGCURR = 0x001C;                // number: 0 "($1)" .. 15
+inline constexpr LCTYPE LOCALE_SDATE = 0x001D;                   // date separator (from the short date)
+inline constexpr LCTYPE LOCALE_STIME = 0x001E;                   // time separator (from the long time)
 inline constexpr LCTYPE LOCALE_SSHORTDATE = 0x001F;
 inline constexpr LCTYPE LOCALE_SLONGDATE = 0x0020;
+inline constexpr LCTYPE LOCALE_S1159 = 0x0028;                   // AM designator
+inline constexpr LCTYPE LOCALE_S2359 = 0x0029;                   // PM designator
+// Day names run from Monday (1) to Sunday (7); month names from January (1) to
+// the thirteenth month of the calendars that have one (empty otherwise). With
+// LOCALE_RETURN_GENITIVE_NAMES the month names come in the form used beside a day
+// ("января" for "январь"), which is the plain form where the language has no other.
+inline constexpr LCTYPE LOCALE_SDAYNAME1 = 0x002A;               // to LOCALE_SDAYNAME7 0x0030
+inline constexpr LCTYPE LOCALE_SABBREVDAYNAME1 = 0x0031;         // to 0x0037
+inline constexpr LCTYPE LOCALE_SMONTHNAME1 = 0x0038;             // to LOCALE_SMONTHNAME12 0x0043
+inline constexpr LCTYPE LOCALE_SABBREVMONTHNAME1 = 0x0044;       // to 0x004F
 inline constexpr LCTYPE LOCALE_SPOSITIVESIGN = 0x0050;
 inline constexpr LCTYPE LOCALE_SNEGATIVESIGN = 0x0051;
 inline constexpr LCTYPE LOCALE_SISO639LANGNAME = 0x0059;
@@ -82,12 +94,17 @@ inline constexpr LCTYPE LOCALE_SPERMILLE = 0x0077;
 inline constexpr LCTYPE LOCALE_SMONTHDAY = 0x0078;
 inline constexpr LCTYPE LOCALE_SSHORTTIME = 0x0079;
 inline constexpr LCTYPE LOCALE_SSORTLOCALE = 0x007B;
+inline constexpr LCTYPE LOCALE_SSHORTESTDAYNAME1 = 0x0060;       // to 0x0066
 inline constexpr LCTYPE LOCALE_SENGLISHLANGUAGENAME = 0x1001;
 inline constexpr LCTYPE LOCALE_SENGLISHCOUNTRYNAME = 0x1002;
 inline constexpr LCTYPE LOCALE_STIMEFORMAT = 0x1003;
 inline constexpr LCTYPE LOCALE_IDEFAULTANSICODEPAGE = 0x1004;    // number
 inline constexpr LCTYPE LOCALE_SYEARMONTH = 0x1006;
 inline constexpr LCTYPE LOCALE_ICALENDARTYPE = 0x1009;           // number: a CALID
+inline constexpr LCTYPE LOCALE_IFIRSTDAYOFWEEK = 0x100C;         // number: 0 Monday .. 6 Sunday
+inline constexpr LCTYPE LOCALE_IFIRSTWEEKOFYEAR = 0x100D;        // number: 0 first day, 1 full week, 2 four days
+inline constexpr LCTYPE LOCALE_SMONTHNAME13 = 0x100E;
+inline constexpr LCTYPE LOCALE_SABBREVMONTHNAME13 = 0x100F;
 inline constexpr LCTYPE LOCALE_INEGNUMBER = 0x1010;              // number: 0 "(1.1)" .. 4
 inline constexpr LCTYPE LOCALE_IDEFAULTMACCODEPAGE = 0x1011;     // number
 inline constexpr LCTYPE LOCALE_IDEFAULTEBCDICCODEPAGE = 0x1012;  // number
@@ -113,13 +130,22 @@ inline constexpr CALID ENUM_ALL_CALENDARS = 0xFFFFFFFF;
 // CALTYPE values and flags (LOCALE_NOUSEROVERRIDE applies to calendars as well).
 inline constexpr CALTYPE CAL_ICALINTVALUE = 0x0001;
 inline constexpr CALTYPE CAL_SCALNAME = 0x0002;
+inline constexpr CALTYPE CAL_SERASTRING = 0x0004;             // era names, the current era first
 inline constexpr CALTYPE CAL_SSHORTDATE = 0x0005;
 inline constexpr CALTYPE CAL_SLONGDATE = 0x0006;
+// Names numbered as the LOCALE_S...NAME values: days from Monday, months from January.
+inline constexpr CALTYPE CAL_SDAYNAME1 = 0x0007;              // to 0x000D
+inline constexpr CALTYPE CAL_SABBREVDAYNAME1 = 0x000E;        // to 0x0014
+inline constexpr CALTYPE CAL_SMONTHNAME1 = 0x0015;            // to CAL_SMONTHNAME13 0x0021
+inline constexpr CALTYPE CAL_SABBREVMONTHNAME1 = 0x0022;      // to 0x002E
 inline constexpr CALTYPE CAL_SYEARMONTH = 0x002F;
 inline constexpr CALTYPE CAL_ITWODIGITYEARMAX = 0x0030;
+inline constexpr CALTYPE CAL_SSHORTESTDAYNAME1 = 0x0031;      // to 0x0037
 inline constexpr CALTYPE CAL_SMONTHDAY = 0x0038;
+inline constexpr CALTYPE CAL_SABBREVERASTRING = 0x0039;
 inline constexpr CALTYPE CAL_NOUSEROVERRIDE = LOCALE_NOUSEROVERRIDE;
 inline constexpr CALTYPE CAL_RETURN_NUMBER = LOCALE_RETURN_NUMBER;
+inline constexpr CALTYPE CAL_RETURN_GENITIVE_NAMES = LOCALE_RETURN_GENITIVE_NAMES;  // month names
 
 // Flags of the date and time format enumerations.
 inline constexpr DWORD DATE_SHORTDATE = 0x01;

@@ -97,6 +97,16 @@ LONG RegQueryInfoKeyW(HKEY key, LPWSTR className, LPDWORD classNameLength, LPDWO
 LONG RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameLength, LPDWORD reserved,
                    LPWSTR className, LPDWORD classNameLength, FILETIME* lastWriteTime);
 
+// Copies the name of value number index of key into name, zero-terminated, and hands
+// out its type and data as RegQueryValueExW does; *nameLength gives the name's
+// capacity in characters on entry and receives its length without the terminator.
+// ERROR_NO_MORE_ITEMS when index is past the last value, ERROR_MORE_DATA when the
+// name and its terminator do not fit (nothing written) or the data does not fit
+// (the name is written, *dataSize receives the size). Values come in the order
+// they were stored.
+LONG RegEnumValueW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameLength, LPDWORD reserved,
+                   LPDWORD type, LPBYTE data, LPDWORD dataSize);
+
 // Closes a key that RegOpenKeyExW opened (predefined keys need no closing and give
 // ERROR_SUCCESS). ERROR_INVALID_HANDLE for anything else, a key closed twice included.
 LONG RegCloseKey(HKEY key);

@@ -2,11 +2,15 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <type_traits>
+#include <typeinfo>
 
 #include "internals/format/FormatOutput.h"
 #include "internals/number/NumberFormatting.h"
 #include "internals/number/NumberParsing.h"
+#include "internals/number/PlainInteger.h"
+#include "internals/number/PlainParsing.h"
 #include "internals/resources/FormattedString.h"
 #include "internals/resources/ResourceKeys.h"
 #include "orbel/system/Byte.h"
@@ -60,8 +64,21 @@ void CheckStyle(NumberStyles style, bool integer) {
 }
 
 template <class T>
-number::ParseError ParseWith(std::u16string_view text, NumberStyles style,
-                             const number::NumberFormatData& info, T& result) {
+[[gnu::always_inline]] inline number::ParseError ParseWith(std::u16string_view text, NumberStyles style,
+                                                           const number::NumberFormatData& info, T& result) {
+  // Plain text first; the front end reads it the same way.
+  number::ParseError plain;
+  if constexpr (std::is_integral_v<T>) {
+    if (number::ParsePlainInteger(text, style, info, false, result, plain)) {
+      if (plain != number::ParseError::None) result = 0;
+      return plain;
+    }
+  } else if constexpr (std::is_floating_point_v<T>) {
+    if (number::ParsePlainFloating(text, style, info, false, result, plain)) {
+      if (plain != number::ParseError::None) result = std::numeric_limits<T>::quiet_NaN();
+      return plain;
+    }
+  }
   if constexpr (std::is_same_v<T, float>) {
     return number::TryParseSingle(text, style, info, false, result);
   } else if constexpr (std::is_same_v<T, double>) {
@@ -73,21 +90,32 @@ number::ParseError ParseWith(std::u16string_view text, NumberStyles style,
   }
 }
 
+// The settings of a provider that is exactly a NumberFormatInfo, found without
+// taking a reference; null for every other provider, which Resolved handles.
+[[gnu::always_inline]] inline const number::NumberFormatData* DirectSettings(
+    const Ref<IFormatProvider>& provider) noexcept {
+  if (!provider) return nullptr;
+  const IFormatProvider& p = *provider;
+  // The address of the type's record settles the usual case in one comparison.
+  if (&typeid(p) != &typeid(NumberFormatInfo) && typeid(p) != typeid(NumberFormatInfo)) return nullptr;
+  return &static_cast<const NumberFormatInfo&>(p).Data();
+}
+
+// The general routes, kept out of the fast paths' frames.
 template <class T>
-String FormatAny(const T& value, std::u16string_view format, const Ref<IFormatProvider>& provider) {
-  const NumberFormatInfo::Resolved settings(provider);
+[[gnu::noinline]] String FormatGeneral(const T& value, std::u16string_view format,
+                                       const number::NumberFormatData& info) {
   number::TextBuffer out;
-  Write(out, value, format, settings.Data());
+  Write(out, value, format, info);
   return out.ToString();
 }
 
 template <class T>
-bool TryFormatAny(const T& value, std::span<char16_t> destination, int32_t& charsWritten,
-                  std::u16string_view format, const Ref<IFormatProvider>& provider) {
-  const NumberFormatInfo::Resolved settings(provider);
+[[gnu::noinline]] bool TryFormatGeneral(const T& value, std::span<char16_t> destination, int32_t& charsWritten,
+                                        std::u16string_view format, const number::NumberFormatData& info) {
   // The text is written straight into the destination while it fits.
   number::TextBuffer out(destination.data(), destination.size());
-  Write(out, value, format, settings.Data());
+  Write(out, value, format, info);
   if (!out.UsesExternal()) {
     charsWritten = 0;
     return false;
@@ -97,11 +125,84 @@ bool TryFormatAny(const T& value, std::span<char16_t> destination, int32_t& char
 }
 
 template <class T>
+[[gnu::always_inline]] inline String FormatWith(const T& value, std::u16string_view format, const number::NumberFormatData& info) {
+  if constexpr (std::is_integral_v<T>) {
+    number::IntegerPlan plan;
+    if (number::PlanPlainInteger(value, format, info, false, plan))
+      return String::Create(plan.Length(), [&](char16_t* text) {
+        plan.Write(text);
+        return plan.Length();
+      });
+  }
+  return FormatGeneral(value, format, info);
+}
+
+template <class T>
+[[gnu::always_inline]] inline bool TryFormatWith(const T& value, std::span<char16_t> destination, int32_t& charsWritten,
+                   std::u16string_view format, const number::NumberFormatData& info) {
+  if constexpr (std::is_integral_v<T>) {
+    number::IntegerPlan plan;
+    // Text that does not fit takes the general route, which reports it.
+    if (number::PlanPlainInteger(value, format, info, false, plan) && plan.Length() <= destination.size()) {
+      plan.Write(destination.data());
+      charsWritten = static_cast<int32_t>(plan.Length());
+      return true;
+    }
+  }
+  return TryFormatGeneral(value, destination, charsWritten, format, info);
+}
+
+template <class T>
+[[gnu::always_inline]] inline void AppendWith(FormatOutput& out, const T& value, std::u16string_view format,
+                const number::NumberFormatData& info) {
+  if constexpr (std::is_integral_v<T>) {
+    number::IntegerPlan plan;
+    if (number::PlanPlainInteger(value, format, info, false, plan)) {
+      plan.Write(out.Reserve(plan.Length()));
+      out.Commit(plan.Length());
+      return;
+    }
+  }
+  Write(out, value, format, info);
+}
+
+// Each entry point below runs its route with the provider's settings: those of a
+// NumberFormatInfo directly, any other provider's through Resolved.
+template <class T>
+String FormatAny(const T& value, std::u16string_view format, const Ref<IFormatProvider>& provider) {
+  if (const number::NumberFormatData* direct = DirectSettings(provider)) return FormatWith(value, format, *direct);
+  const NumberFormatInfo::Resolved settings(provider);
+  return FormatWith(value, format, settings.Data());
+}
+
+template <class T>
+bool TryFormatAny(const T& value, std::span<char16_t> destination, int32_t& charsWritten,
+                  std::u16string_view format, const Ref<IFormatProvider>& provider) {
+  if (const number::NumberFormatData* direct = DirectSettings(provider))
+    return TryFormatWith(value, destination, charsWritten, format, *direct);
+  const NumberFormatInfo::Resolved settings(provider);
+  return TryFormatWith(value, destination, charsWritten, format, settings.Data());
+}
+
+template <class T>
+void AppendAny(FormatOutput& out, const T& value, std::u16string_view format,
+               const Ref<IFormatProvider>& provider) {
+  if (const number::NumberFormatData* direct = DirectSettings(provider)) return AppendWith(out, value, format, *direct);
+  const NumberFormatInfo::Resolved settings(provider);
+  AppendWith(out, value, format, settings.Data());
+}
+
+template <class T>
 bool ParseAny(std::u16string_view text, NumberStyles style, const Ref<IFormatProvider>& provider,
               bool throwOnError, T& result) {
   CheckStyle(style, std::is_integral_v<T>);
-  const NumberFormatInfo::Resolved settings(provider);
-  const number::ParseError error = ParseWith(text, style, settings.Data(), result);
+  number::ParseError error;
+  if (const number::NumberFormatData* direct = DirectSettings(provider)) {
+    error = ParseWith(text, style, *direct, result);
+  } else {
+    const NumberFormatInfo::Resolved settings(provider);
+    error = ParseWith(text, style, settings.Data(), result);
+  }
   if (error != number::ParseError::None && throwOnError) number::ThrowParseError(error);
   return error == number::ParseError::None;
 }
@@ -111,8 +212,7 @@ bool ParseAny(std::u16string_view text, NumberStyles style, const Ref<IFormatPro
 #define ORBEL_NUMBER_TEXT_DEFINITIONS(T, Value)                                                 \
   void AppendNumber(FormatOutput& out, Value value, std::u16string_view format,                \
                     const Ref<IFormatProvider>& provider) {                                    \
-    const NumberFormatInfo::Resolved settings(provider);                                       \
-    Write(out, value, format, settings.Data());                                                \
+    AppendAny(out, value, format, provider);                                                   \
   }                                                                                            \
   String FormatNumber(T value, std::u16string_view format, const Ref<IFormatProvider>& provider) { \
     return FormatAny(value, format, provider);                                                 \

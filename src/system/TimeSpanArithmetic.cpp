@@ -1,6 +1,5 @@
 // TimeSpan's totals, checked arithmetic, factories and text form.
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <ostream>
 
@@ -84,31 +83,6 @@ TimeSpan operator/(TimeSpan span, double divisor) {
   return FromDoubleTicks(static_cast<double>(span.ticks_) / divisor, u"divisor");
 }
 
-std::ostream& operator<<(std::ostream& out, TimeSpan span) {
-  // The magnitude as unsigned, so that MinValue() has one as well.
-  const bool negative = span.ticks_ < 0;
-  uint64_t ticks = negative ? 0 - static_cast<uint64_t>(span.ticks_)
-                            : static_cast<uint64_t>(span.ticks_);
-  const uint64_t days = ticks / TimeSpan::kTicksPerDay;
-  ticks %= TimeSpan::kTicksPerDay;
-  const auto hours = static_cast<unsigned>(ticks / TimeSpan::kTicksPerHour);
-  const auto minutes = static_cast<unsigned>(ticks / TimeSpan::kTicksPerMinute % 60);
-  const auto seconds = static_cast<unsigned>(ticks / TimeSpan::kTicksPerSecond % 60);
-  const auto fraction = static_cast<unsigned>(ticks % TimeSpan::kTicksPerSecond);
-  char text[48];
-  int length = std::snprintf(text, sizeof text, "%s", negative ? "-" : "");
-  if (days != 0) {
-    length += std::snprintf(text + length, sizeof text - static_cast<size_t>(length), "%llu.",
-                            static_cast<unsigned long long>(days));
-  }
-  length += std::snprintf(text + length, sizeof text - static_cast<size_t>(length),
-                          "%02u:%02u:%02u", hours, minutes, seconds);
-  if (fraction != 0) {
-    // Seven digits, in units of 100 ns, as the constant form has them.
-    std::snprintf(text + length, sizeof text - static_cast<size_t>(length), ".%07u",
-                  fraction * 10);
-  }
-  return out << text;
-}
+std::ostream& operator<<(std::ostream& out, TimeSpan span) { return out << span.ToString(); }
 
 }  // namespace orbel::system

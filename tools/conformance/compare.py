@@ -8,17 +8,20 @@ Each input line is "<section>\t<question>\t<answer>". A question whose answers d
 is explained when
   - the deviations file lists it as a question where Wine answers otherwise than
     Windows (lines "<question glob>\t<Windows answer or *>\t<reason>") and the native
-    answer is Windows' answer (or Windows' answer is given as *), or
-  - the data-differences file lists it as an accepted difference between ICU's data
-    and Windows' (lines "<question glob>\t<reason>").
-A question agrees when its answers are identical or their difference is explained.
-The gates file gives the least share of agreeing questions for each section (lines
-"<section glob>\t<minimum>", the first matching line counts); the program exits with
-status 1 when a section falls below its gate.
+    answer is Windows' answer (or Windows' answer is given as *): the native answer is
+    Windows' own, so it counts as identical to Windows; or
+  - the data-differences file lists it as an accepted difference between the version
+    of the data ICU carries and Windows' (lines "<question glob>\t<reason>"): the
+    answers do differ, and the report counts these apart.
+The gates file gives the least share of answers identical to Windows' (identical, or
+explained by a Wine departure) for each section (lines "<section glob>\t<minimum>",
+the first matching line counts); accepted data differences do not count towards it.
+The program exits with status 1 when a section falls below its gate.
 
-The report gives, per section, the share of identical answers and the share of
-agreeing ones, the differences grouped by kind of question, and every difference
-with both answers and its explanation.
+The report gives, per section, the share of identical answers, the share after the
+Wine departures (which the gate judges) and the accepted data differences, the
+differences grouped by kind of question, and every difference with both answers and
+its explanation.
 """
 
 import argparse
@@ -128,30 +131,31 @@ def main():
         differences.append((key, a, b, why, note))
 
     lines = ["Conformance of the portable backend with Windows under Wine", ""]
-    lines.append("Per section: identical answers; agreeing answers (identical, or different")
-    lines.append("where a known Wine departure or an accepted data difference explains it):")
-    lines.append(f"  {'section':20} {'asked':>7} {'identical':>16} {'Wine':>6} {'data':>6}"
-                 f" {'agreeing':>9} {'gate':>7}")
+    lines.append("Per section: answers identical to Wine's; Wine's known departures from")
+    lines.append("Windows where the native answer is Windows' own; the share identical to")
+    lines.append("Windows after them (which the gate judges); accepted data differences,")
+    lines.append("counted apart:")
+    lines.append(f"  {'section':20} {'asked':>7} {'identical':>16} {'Wine':>6}"
+                 f" {'after Wine':>10} {'gate':>7} {'data':>6}")
     failed = []
     for section in sorted(asked):
         n = asked[section]
         same = identical[section]
         by_wine = explained[(section, "wine")]
         by_data = explained[(section, "data")]
-        agreeing = (same + by_wine + by_data) / n
+        windows = (same + by_wine) / n
         gate = gate_of(section, gates)
-        verdict = "" if agreeing >= gate else "  BELOW THE GATE"
+        verdict = "" if windows >= gate else "  BELOW THE GATE"
         if verdict:
             failed.append(section)
-        lines.append(f"  {section:20} {n:7d} {same:7d} = {same / n:6.2%} {by_wine:6d} {by_data:6d}"
-                     f" {agreeing:9.2%} {gate:7.1%}{verdict}")
+        lines.append(f"  {section:20} {n:7d} {same:7d} = {same / n:6.2%} {by_wine:6d}"
+                     f" {windows:10.2%} {gate:7.1%} {by_data:6d}{verdict}")
     total = len(keys)
     same = sum(identical.values())
-    agree = same + sum(explained.values())
-    lines.append(f"  {'all':20} {total:7d} {same:7d} = {same / total:6.2%} "
-                 f"{sum(v for (s, w), v in explained.items() if w == 'wine'):6d} "
-                 f"{sum(v for (s, w), v in explained.items() if w == 'data'):6d} "
-                 f"{agree / total:9.2%}")
+    by_wine = sum(v for (s, w), v in explained.items() if w == "wine")
+    by_data = sum(v for (s, w), v in explained.items() if w == "data")
+    lines.append(f"  {'all':20} {total:7d} {same:7d} = {same / total:6.2%} {by_wine:6d}"
+                 f" {(same + by_wine) / total:10.2%} {'':7} {by_data:6d}")
     summary_length = len(lines)
     lines.append("")
     lines.append("Differences by kind of question (different / asked):")
@@ -167,15 +171,17 @@ def main():
         lines.append(f"      wine:   {b}")
         if note:
             lines.append(f"      note:   {note}")
-    lines.append("")
-    lines.append("Explained differences:")
-    for (section, question), a, b, why, note in differences:
-        if not why:
-            continue
-        lines.append(f"  [{section}] {question}")
-        lines.append(f"      native: {a}")
-        lines.append(f"      wine:   {b}")
-        lines.append(f"      note:   {note}")
+    for kind, title in (("data", "Accepted data differences (not counted as identical):"),
+                        ("wine", "Wine's departures from Windows (native gives Windows' answer):")):
+        lines.append("")
+        lines.append(title)
+        for (section, question), a, b, why, note in differences:
+            if why != kind:
+                continue
+            lines.append(f"  [{section}] {question}")
+            lines.append(f"      native: {a}")
+            lines.append(f"      wine:   {b}")
+            lines.append(f"      note:   {note}")
     text = "\n".join(lines) + "\n"
     if args.report:
         with open(args.report, "w", encoding="utf-8") as f:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ConformanceLocales.h"
+#include "TableRows.h"
 #include "orbel/system/Exception.h"
 #include "orbel/system/globalization/CompareInfo.h"
 #include "orbel/system/globalization/CultureInfo.h"
@@ -20,26 +21,7 @@ using orbel::system::globalization::CultureInfo;
 
 std::string Text(const String& s) { return s.IsNull() ? "-" : s.ToUtf8(); }
 
-class Table {
- public:
-  explicit Table(std::FILE* out) : out_(out) {}
-
-  template <class F>
-  void Row(const std::string& culture, const char* field, F&& value) {
-    std::string text;
-    try {
-      text = value();
-    } catch (const orbel::system::Exception& e) {
-      text = "!" + e.QualifiedClassName();
-    }
-    std::fprintf(out_, "%s\t%s\t%s\n", culture.c_str(), field, text.c_str());
-  }
-
- private:
-  std::FILE* out_;
-};
-
-void Describe(Table& table, const char16_t* name) {
+void Describe(orbel::conformance::TableRows& table, const char16_t* name) {
   const std::string key = name[0] == 0 ? "(invariant)" : String(name).ToUtf8();
   Ref<CultureInfo> culture;
   try {
@@ -78,16 +60,7 @@ void Describe(Table& table, const char16_t* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUTPUT\n", argv[0]);
-    return 2;
-  }
-  std::FILE* out = std::fopen(argv[1], "wb");
-  if (out == nullptr) {
-    std::perror(argv[1]);
-    return 1;
-  }
-  Table table(out);
-  for (const char16_t* name : orbel::conformance::kLocales) Describe(table, name);
-  return std::fclose(out) == 0 ? 0 : 1;
+  return orbel::conformance::WriteTable(argc, argv, [](orbel::conformance::TableRows& rows) {
+    for (const char16_t* name : orbel::conformance::kLocales) Describe(rows, name);
+  });
 }

@@ -87,19 +87,21 @@ void Widen(const char* first, const char* last, char16_t* out) {
 // ---- Integers ----
 
 void BM_Int32_D(benchmark::State& state) {
+  const Ref<IFormatProvider>& provider = Invariant();
   char16_t buffer[32];
   int32_t written = 0;
   std::size_t i = 0;
   for (auto _ : state) {
-    Int32::TryFormat(Integers()[i++ % kValues], buffer, written, u"D", Invariant());
+    Int32::TryFormat(Integers()[i++ % kValues], buffer, written, u"D", provider);
     benchmark::DoNotOptimize(buffer);
   }
 }
 BENCHMARK(BM_Int32_D);
 
 void BM_Int32_D_ToString(benchmark::State& state) {
+  const Ref<IFormatProvider>& provider = Invariant();
   std::size_t i = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(Int32::ToString(Integers()[i++ % kValues], u"D", Invariant()));
+  for (auto _ : state) benchmark::DoNotOptimize(Int32::ToString(Integers()[i++ % kValues], u"D", provider));
 }
 BENCHMARK(BM_Int32_D_ToString);
 
@@ -116,11 +118,12 @@ void BM_ToChars_Int32(benchmark::State& state) {
 BENCHMARK(BM_ToChars_Int32);
 
 void BM_Int32_X(benchmark::State& state) {
+  const Ref<IFormatProvider>& provider = Invariant();
   char16_t buffer[32];
   int32_t written = 0;
   std::size_t i = 0;
   for (auto _ : state) {
-    Int32::TryFormat(Integers()[i++ % kValues], buffer, written, u"X", Invariant());
+    Int32::TryFormat(Integers()[i++ % kValues], buffer, written, u"X", provider);
     benchmark::DoNotOptimize(buffer);
   }
 }
@@ -141,11 +144,12 @@ BENCHMARK(BM_ToChars_Hex);
 // ---- Doubles ----
 
 void BM_Double_R(benchmark::State& state) {
+  const Ref<IFormatProvider>& provider = Invariant();
   char16_t buffer[64];
   int32_t written = 0;
   std::size_t i = 0;
   for (auto _ : state) {
-    Double::TryFormat(Doubles()[i++ % kValues], buffer, written, u"R", Invariant());
+    Double::TryFormat(Doubles()[i++ % kValues], buffer, written, u"R", provider);
     benchmark::DoNotOptimize(buffer);
   }
 }
@@ -164,28 +168,31 @@ void BM_ToChars_Shortest(benchmark::State& state) {
 BENCHMARK(BM_ToChars_Shortest);
 
 void BM_Double_N2(benchmark::State& state) {
+  const Ref<IFormatProvider>& provider = Invariant();
   char16_t buffer[64];
   int32_t written = 0;
   std::size_t i = 0;
   for (auto _ : state) {
-    Double::TryFormat(Amounts()[i++ % kValues], buffer, written, u"N2", Invariant());
+    Double::TryFormat(Amounts()[i++ % kValues], buffer, written, u"N2", provider);
     benchmark::DoNotOptimize(buffer);
   }
 }
 BENCHMARK(BM_Double_N2);
 
 void BM_Double_N2_ToString(benchmark::State& state) {
+  const Ref<IFormatProvider>& provider = Invariant();
   std::size_t i = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(Double::ToString(Amounts()[i++ % kValues], u"N2", Invariant()));
+  for (auto _ : state) benchmark::DoNotOptimize(Double::ToString(Amounts()[i++ % kValues], u"N2", provider));
 }
 BENCHMARK(BM_Double_N2_ToString);
 
 void BM_Double_Picture(benchmark::State& state) {
+  const Ref<IFormatProvider>& provider = Invariant();
   char16_t buffer[64];
   int32_t written = 0;
   std::size_t i = 0;
   for (auto _ : state) {
-    Double::TryFormat(Amounts()[i++ % kValues], buffer, written, u"#,##0.00", Invariant());
+    Double::TryFormat(Amounts()[i++ % kValues], buffer, written, u"#,##0.00", provider);
     benchmark::DoNotOptimize(buffer);
   }
 }
@@ -228,7 +235,8 @@ BENCHMARK(BM_IcuFormatDouble);
 // ---- Composite formatting ----
 
 void BM_StringFormat(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(String::Format(Invariant(), u"{0} of {1}", 7, 42));
+  const Ref<IFormatProvider>& provider = Invariant();
+  for (auto _ : state) benchmark::DoNotOptimize(String::Format(provider, u"{0} of {1}", 7, 42));
 }
 BENCHMARK(BM_StringFormat);
 
@@ -274,9 +282,10 @@ std::size_t Narrow(const std::u16string& text, char* out) {
 }
 
 void BM_DoubleParse(benchmark::State& state) {
+  const Ref<IFormatProvider>& provider = Invariant();
   std::size_t i = 0;
   for (auto _ : state)
-    benchmark::DoNotOptimize(Double::Parse(DoubleTexts()[i++ % kValues], NumberStyles::Float, Invariant()));
+    benchmark::DoNotOptimize(Double::Parse(DoubleTexts()[i++ % kValues], NumberStyles::Float, provider));
 }
 BENCHMARK(BM_DoubleParse);
 
@@ -293,8 +302,9 @@ void BM_FastFloat(benchmark::State& state) {
 BENCHMARK(BM_FastFloat);
 
 void BM_Int32Parse(benchmark::State& state) {
+  const Ref<IFormatProvider>& provider = Invariant();
   std::size_t i = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(Int32::Parse(IntegerTexts()[i++ % kValues], Invariant()));
+  for (auto _ : state) benchmark::DoNotOptimize(Int32::Parse(IntegerTexts()[i++ % kValues], provider));
 }
 BENCHMARK(BM_Int32Parse);
 

@@ -8,12 +8,19 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "orbel/Export.h"
+// String before IFormattable: String.h formats IFormattable arguments.
+#include "orbel/system/String.h"
 #include "orbel/system/DateTimeKind.h"
 #include "orbel/system/DayOfWeek.h"
+#include "orbel/system/IFormattable.h"
+#include "orbel/system/Ref.h"
 #include "orbel/system/TimeSpan.h"
+#include "orbel/system/globalization/DateTimeStyles.h"
 #include "orbel/system/detail/OutOfLineValueRules.h"
 
 namespace orbel::system {
@@ -105,6 +112,49 @@ class ORBEL_API DateTime {
   static bool IsLeapYear(int32_t year);
   // 28 to 31; year as for IsLeapYear, month 1 to 12 ("month").
   static int32_t DaysInMonth(int32_t year, int32_t month);
+
+  // ----- Text (DateTimeFormat.cpp, DateTimeParse.cpp) -----
+
+  // This instant as text under format, with the names, patterns and calendar of
+  // provider's DateTimeFormatInfo (the current culture's for null). format is a
+  // standard letter (d D f F g G m M o O r R s t T u U y Y) or a custom pattern
+  // such as "yyyy-MM-dd HH:mm:ss.ffffff"; empty means "G". "o" writes every tick and
+  // the kind ("Z" for Utc, the local offset for Local). Throws FormatException for an
+  // invalid format, ArgumentOutOfRangeException ("time") for an instant the
+  // culture's calendar does not cover.
+  String ToString() const;
+  String ToString(std::u16string_view format) const;
+  String ToString(const Ref<IFormatProvider>& provider) const;
+  String ToString(std::u16string_view format, const Ref<IFormatProvider>& provider) const;
+
+  // The instant s gives, as provider's culture writes dates and times (its
+  // standard patterns, with or without the time) or in ISO 8601. Throws
+  // ArgumentNullException("s") for absent text (a null view), ArgumentException
+  // ("style") for contradicting styles, FormatException when s matches no form.
+  static DateTime Parse(std::u16string_view s);
+  static DateTime Parse(std::u16string_view s, const Ref<IFormatProvider>& provider,
+                        globalization::DateTimeStyles styles = globalization::DateTimeStyles::None);
+  // As Parse, false instead of a FormatException (argument errors still throw).
+  static bool TryParse(std::u16string_view s, DateTime& result);
+  static bool TryParse(std::u16string_view s, const Ref<IFormatProvider>& provider,
+                       globalization::DateTimeStyles styles, DateTime& result);
+  // The instant s gives under exactly format (a standard letter or a custom
+  // pattern), or under the first of formats that matches. Throws
+  // ArgumentNullException ("s", "format" or "formats"), FormatException for an
+  // invalid format ("format") and, with a message naming the field, when s does
+  // not match.
+  static DateTime ParseExact(std::u16string_view s, std::u16string_view format,
+                             const Ref<IFormatProvider>& provider,
+                             globalization::DateTimeStyles styles = globalization::DateTimeStyles::None);
+  static DateTime ParseExact(std::u16string_view s, const std::vector<String>& formats,
+                             const Ref<IFormatProvider>& provider,
+                             globalization::DateTimeStyles styles);
+  static bool TryParseExact(std::u16string_view s, std::u16string_view format,
+                            const Ref<IFormatProvider>& provider,
+                            globalization::DateTimeStyles styles, DateTime& result);
+  static bool TryParseExact(std::u16string_view s, const std::vector<String>& formats,
+                            const Ref<IFormatProvider>& provider,
+                            globalization::DateTimeStyles styles, DateTime& result);
 
   // The ticks plus the span's, with kind Unspecified. Throws OverflowException when
   // the sum does not fit in 64 bits, ArgumentOutOfRangeException("value") when it
@@ -199,6 +249,26 @@ namespace detail {
 // "DateTime".
 template <>
 struct ValueRules<DateTime> : OutOfLineValueRules<DateTime> {};
+// Boxes of DateTime are IFormattable: their text under a format and provider is
+// DateTime::ToString's, so that String::Format takes format items such as "{0:yyyy-MM-dd}".
+template <>
+struct ORBEL_API BoxInterfaces<DateTime> : IFormattable {
+  String ToString(const String& format, const Ref<IFormatProvider>& provider) const override;
+
+ protected:
+  BoxInterfaces() = default;
+  BoxInterfaces(const BoxInterfaces&) = default;
+  BoxInterfaces& operator=(const BoxInterfaces&) = default;
+};
+// String::Format takes DateTime values: their text under the item format ("{0:yyyy-MM-dd}"; none
+// is the default format), and a box for a custom formatter.
+template <>
+struct ORBEL_API FormatArgMaker<DateTime> {
+  static void Append(const void* value, std::u16string_view format,
+                     const Ref<IFormatProvider>& provider, FormatOutput& out);
+  static Ref<Object> Box(const void* value);
+  static FormatArg Make(const DateTime& value) { return {&value, &Append, &Box}; }
+};
 }  // namespace detail
 
 }  // namespace orbel::system

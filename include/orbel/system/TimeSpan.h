@@ -7,10 +7,17 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "orbel/Export.h"
+// String before IFormattable: String.h formats IFormattable arguments.
+#include "orbel/system/String.h"
+#include "orbel/system/IFormattable.h"
+#include "orbel/system/Ref.h"
 #include "orbel/system/detail/OutOfLineValueRules.h"
+#include "orbel/system/globalization/TimeSpanStyles.h"
 
 namespace orbel::system {
 
@@ -55,6 +62,43 @@ class ORBEL_API TimeSpan {
   // The sum of the tick counts; throws OverflowException when it does not fit.
   friend ORBEL_API TimeSpan operator+(TimeSpan a, TimeSpan b);
 
+  // ----- Text (TimeSpanFormat.cpp, TimeSpanParse.cpp) -----
+
+  // The span as text: "c" (the default, the same in every culture)
+  // [-][d.]hh:mm:ss[.fffffff]; "g" [-][d:]h:mm:ss[.FFFFFFF] and "G"
+  // [-]d:hh:mm:ss.fffffff with provider's decimal separator; or a custom pattern of
+  // d..dddddddd (days), h hh, m mm, s ss, f..fffffff and F..FFFFFFF (the seventh
+  // digit is always 0: a tick is 1 µs), with other text quoted or after '\'.
+  // Custom patterns write no sign. Throws FormatException for an invalid format.
+  String ToString() const;
+  String ToString(std::u16string_view format) const;
+  String ToString(std::u16string_view format, const Ref<IFormatProvider>& provider) const;
+
+  // The span s gives: [ws][-]{d | [d.]h:mm[:ss[.f]] | d:h:mm[:ss[.f]]}[ws], the
+  // fraction after '.' or the culture's decimal separator. Throws
+  // ArgumentNullException("s") for absent text (a null view), FormatException when s
+  // has no such form, OverflowException when a part or the total is out of range.
+  static TimeSpan Parse(std::u16string_view s);
+  static TimeSpan Parse(std::u16string_view s, const Ref<IFormatProvider>& provider);
+  // As Parse, false instead of the format and overflow errors.
+  static bool TryParse(std::u16string_view s, TimeSpan& result);
+  static bool TryParse(std::u16string_view s, const Ref<IFormatProvider>& provider,
+                       TimeSpan& result);
+  // The span s gives under format ("c", "g", "G" or a custom pattern), or under the
+  // first of formats that matches. AssumeNegative makes a custom pattern's text
+  // negative. Throws as Parse, and FormatException for an invalid format.
+  static TimeSpan ParseExact(std::u16string_view s, std::u16string_view format,
+                             const Ref<IFormatProvider>& provider,
+                             globalization::TimeSpanStyles styles = globalization::TimeSpanStyles::None);
+  static TimeSpan ParseExact(std::u16string_view s, const std::vector<String>& formats,
+                             const Ref<IFormatProvider>& provider,
+                             globalization::TimeSpanStyles styles);
+  static bool TryParseExact(std::u16string_view s, std::u16string_view format,
+                            const Ref<IFormatProvider>& provider,
+                            globalization::TimeSpanStyles styles, TimeSpan& result);
+  static bool TryParseExact(std::u16string_view s, const std::vector<String>& formats,
+                            const Ref<IFormatProvider>& provider,
+                            globalization::TimeSpanStyles styles, TimeSpan& result);
   // ----- Components, totals, arithmetic, factories and std::chrono -----
 
   static constexpr int64_t kTicksPerMillisecond = 1'000;
@@ -163,6 +207,26 @@ namespace detail {
 // box's text is "TimeSpan" when it holds a value and empty otherwise.
 template <>
 struct ValueRules<TimeSpan> : OutOfLineValueRules<TimeSpan> {};
+// Boxes of TimeSpan are IFormattable: their text under a format and provider is
+// TimeSpan::ToString's, so that String::Format takes format items such as "{0:c}".
+template <>
+struct ORBEL_API BoxInterfaces<TimeSpan> : IFormattable {
+  String ToString(const String& format, const Ref<IFormatProvider>& provider) const override;
+
+ protected:
+  BoxInterfaces() = default;
+  BoxInterfaces(const BoxInterfaces&) = default;
+  BoxInterfaces& operator=(const BoxInterfaces&) = default;
+};
+// String::Format takes TimeSpan values: their text under the item format ("{0:c}"; none
+// is the default format), and a box for a custom formatter.
+template <>
+struct ORBEL_API FormatArgMaker<TimeSpan> {
+  static void Append(const void* value, std::u16string_view format,
+                     const Ref<IFormatProvider>& provider, FormatOutput& out);
+  static Ref<Object> Box(const void* value);
+  static FormatArg Make(const TimeSpan& value) { return {&value, &Append, &Box}; }
+};
 template <>
 struct ValueRules<Nullable<TimeSpan>> : OutOfLineValueRules<Nullable<TimeSpan>> {};
 }  // namespace detail

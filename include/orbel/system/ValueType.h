@@ -133,7 +133,8 @@ class ValueType : public OrbelObject,
                   public IEquatable<T>,
                   public IComparable<T>,
                   public IEquatable<Ref<Object>>,
-                  public IComparable<Ref<Object>> {
+                  public IComparable<Ref<Object>>,
+                  public detail::BoxInterfaces<T> {
   static_assert(detail::kBoxable<T>, ORBEL_DETAIL_BOXABLE_TYPES);
   ORBEL_MEMBERWISE_CLONEABLE(ValueType)
   using Rules = detail::ValueRules<T>;
@@ -170,6 +171,7 @@ class ValueType : public OrbelObject,
   int32_t opCmp(const Ref<Object>& other) const override { return CompareTo(other); }
   bool opEquals(const Ref<Object>& other) const override { return Equals(other); }
   String ToString() const override { return Rules::Text(value_); }
+  using detail::BoxInterfaces<T>::ToString;
 
  private:
   T value_;

@@ -124,6 +124,30 @@ constexpr CivilDate DecomposeDate(int64_t ticks) noexcept {
           static_cast<int32_t>(yd.dayOfYear + 1 - static_cast<uint32_t>(table[month - 1]))};
 }
 
+// Year, month and day of a valid tick count without a month search: C. Neri and
+// L. Schneider's Euclidean affine functions ("Euclidean affine functions and their
+// application to calendar algorithms", 2022), on days counted from 0000-03-01 so
+// that the leap day ends the year. Gives what DecomposeDate gives, with fewer
+// branches, for text written at speed.
+constexpr CivilDate FastDecomposeDate(int64_t ticks) noexcept {
+  const uint32_t n = DaysOf(ticks) + 306;  // 0001-01-01 is day 306 from 0000-03-01
+  const uint32_t n1 = 4 * n + 3;
+  const uint32_t century = n1 / 146097;
+  const uint32_t dayOfCentury = n1 % 146097 / 4;
+  // 2939745 / 2^32 stands for 4 / 1461 exactly over a century's days.
+  const uint32_t n2 = 4 * dayOfCentury + 3;
+  const uint64_t p2 = uint64_t{2939745} * n2;
+  const auto yearOfCentury = static_cast<uint32_t>(p2 >> 32);
+  const uint32_t dayOfYear = static_cast<uint32_t>(p2) / 2939745 / 4;  // [0, 365] from March 1
+  // 2141 / 2^16 stands for 5 / 153 (five months of 153 days) over a year's days.
+  const uint32_t n3 = 2141 * dayOfYear + 197913;
+  const uint32_t month = n3 >> 16;                // [3, 14]
+  const uint32_t day = (n3 & 0xFFFF) / 2141 + 1;  // [1, 31]
+  const bool januaryOrFebruary = dayOfYear >= 306;
+  return {static_cast<int32_t>(100 * century + yearOfCentury + januaryOrFebruary),
+          static_cast<int32_t>(januaryOrFebruary ? month - 12 : month), static_cast<int32_t>(day)};
+}
+
 // Ticks of midnight of the date. Year 1 to 9,999 ("year"), month 1 to 12
 // ("month"), day 1 to the days of that month ("day"), checked in that order.
 inline int64_t DateToTicks(int32_t year, int32_t month, int32_t day) {

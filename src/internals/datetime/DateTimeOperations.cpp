@@ -6,7 +6,7 @@ namespace orbel::internals::datetime {
 
 using system::DateTime;
 
-DateTime Add(DateTime time, double value, int32_t scale) {
+int64_t MillisecondsToAdd(double value, int32_t scale) {
   const double rounded = value * scale + (value >= 0 ? 0.5 : -0.5);
   // Truncation toward zero lands in [-kMaxMillis, kMaxMillis] exactly when the
   // double lies strictly between the bounds widened by one; both are exact doubles.
@@ -15,8 +15,11 @@ DateTime Add(DateTime time, double value, int32_t scale) {
   if (!(rounded > -kLimit && rounded < kLimit)) {
     ThrowOutOfRange(u"milliseconds", -kMaxMillis, kMaxMillis);
   }
-  const auto millis = static_cast<int64_t>(rounded);
-  return time.AddTicks(millis * kTicksPerMillisecond);
+  return static_cast<int64_t>(rounded);
+}
+
+DateTime Add(DateTime time, double value, int32_t scale) {
+  return time.AddTicks(MillisecondsToAdd(value, scale) * kTicksPerMillisecond);
 }
 
 DateTime AddMonths(DateTime time, int64_t months) {

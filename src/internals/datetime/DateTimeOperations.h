@@ -7,6 +7,12 @@
 
 namespace orbel::internals::datetime {
 
+// value x scale milliseconds (scale: milliseconds per unit of value), rounded half
+// away from zero to whole milliseconds. Throws
+// ArgumentOutOfRangeException("milliseconds") unless they lie within
+// +-315,537,897,600,000 (a NaN value included).
+int64_t MillisecondsToAdd(double value, int32_t scale);
+
 // time + value x scale milliseconds (scale: milliseconds per unit of value),
 // rounded half away from zero to whole milliseconds. Throws
 // ArgumentOutOfRangeException("milliseconds") unless they lie within

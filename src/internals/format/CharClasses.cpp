@@ -7,11 +7,11 @@ namespace orbel::internals::format {
 using system::globalization::CharUnicodeInfo;
 using system::globalization::UnicodeCategory;
 
-bool IsDecimalDigit(char16_t c) {
+bool IsDecimalDigitBeyondAscii(char16_t c) {
   return CharUnicodeInfo::GetUnicodeCategory(c) == UnicodeCategory::DecimalDigitNumber;
 }
 
-bool IsCasedLetter(char16_t c) {
+bool IsCasedLetterBeyondAscii(char16_t c) {
   const UnicodeCategory category = CharUnicodeInfo::GetUnicodeCategory(c);
   return category == UnicodeCategory::UppercaseLetter ||
          category == UnicodeCategory::LowercaseLetter;

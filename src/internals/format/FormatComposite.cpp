@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <new>
 #include <string>
+#include <typeinfo>
 
 #include "internals/checked/Checked.h"
 #include "internals/format/FormatOutput.h"
@@ -13,6 +14,7 @@
 #include "orbel/system/Exceptions.h"
 #include "orbel/system/ICustomFormatter.h"
 #include "orbel/system/IFormatProvider.h"
+#include "orbel/system/globalization/NumberFormatInfo.h"
 
 namespace orbel::internals::format {
 
@@ -126,6 +128,10 @@ class ItemParser {
 
 Ref<system::ICustomFormatter> CustomFormatterOf(const Ref<system::IFormatProvider>& provider) {
   if (!provider) return nullptr;
+  // A NumberFormatInfo offers only itself, and only for its own type: asking it
+  // could give nothing else.
+  const system::IFormatProvider& p = *provider;
+  if (typeid(p) == typeid(system::globalization::NumberFormatInfo)) return nullptr;
   return std::dynamic_pointer_cast<system::ICustomFormatter>(
       provider->GetFormat(typeid(system::ICustomFormatter)));
 }

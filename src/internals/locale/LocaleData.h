@@ -249,6 +249,8 @@ class LocaleData : public system::OrbelObject {
   system::Ref<CalendarData> GetCalendarData(uint32_t calendarId) const;
 
  private:
+  // CalendarData addresses the platform with the record's name and LCID.
+  friend class CalendarData;
   struct SortVersionValues {
     uint32_t nlsVersion = 0;
     uint32_t effectiveId = 0;    // 0 when the record is addressed by LCID

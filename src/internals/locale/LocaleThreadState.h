@@ -26,6 +26,7 @@ struct PatternEnumeration {
   std::vector<system::String> timeFormats;
   uint32_t soughtCalendar = 0;
   bool calendarFound = false;
+  std::vector<system::String> calendarInfo;  // CalendarData::EnumCalendarInfo
 };
 
 // What the locale enumeration of FindLcidForName works on.

@@ -111,12 +111,9 @@ struct FloatLimits<float> {
   static constexpr int64_t kMaxPower = 38;
 };
 
-// The correctly rounded value of ASCII "digits[.digits][e[-]digits]".
 template <class F>
 F Nearest(std::string_view text) {
-  F value = 0;
-  fast_float::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
+  return NearestOf<F>(text);
 }
 
 template <class F>
@@ -321,6 +318,15 @@ ParseError ParseDecimal(std::string_view text, decimal& result) {
 }
 
 }  // namespace
+
+template <class F>
+F NearestOf(std::string_view text) {
+  F value = 0;
+  fast_float::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+template double NearestOf(std::string_view);
+template float NearestOf(std::string_view);
 
 ParseError ParseCanonicalDouble(std::string_view text, double& result) {
   return ParseFloating(text, result);

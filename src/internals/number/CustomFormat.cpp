@@ -110,9 +110,11 @@ CustomFormat ScanSection(std::u16string_view section) {
   return f;
 }
 
-DigitLimit CustomDigitLimit(std::u16string_view format, bool negative) {
+DigitLimit CustomDigitLimit(std::u16string_view format, bool negative, PictureLayout* layout) {
   const auto sections = FindSections(format);
-  const CustomFormat f = ScanSection(negative && !sections[1].empty() ? sections[1] : sections[0]);
+  const std::u16string_view section = negative && !sections[1].empty() ? sections[1] : sections[0];
+  const CustomFormat f = ScanSection(section);
+  if (layout != nullptr) *layout = {sections, section, f};
   DigitLimit limit;
   if (f.scientific) {
     limit.significant = std::min(f.digitCount + 1, Number::kMaxDigits);
@@ -124,9 +126,9 @@ DigitLimit CustomDigitLimit(std::u16string_view format, bool negative) {
 }
 
 void FormatCustom(TextBuffer& out, Number& number, std::u16string_view format,
-                  const NumberFormatData& info, bool useContextDigits) {
+                  const NumberFormatData& info, bool useContextDigits, const PictureLayout* layout) {
   if (WriteNonFinite(out, number, info)) return;
-  const auto sections = FindSections(format);
+  const auto sections = layout != nullptr ? layout->sections : FindSections(format);
   auto zeroSection = [&]() { return sections[2].empty() ? sections[0] : sections[2]; };
   std::u16string_view section;
   if (number.count == 0) {
@@ -136,7 +138,11 @@ void FormatCustom(TextBuffer& out, Number& number, std::u16string_view format,
   } else {
     section = sections[0];
   }
-  CustomFormat f = ScanSection(section);
+  // The same section (the same text) scans the same.
+  CustomFormat f = layout != nullptr && section.data() == layout->section.data() &&
+                           section.size() == layout->section.size()
+                       ? layout->scan
+                       : ScanSection(section);
 
   if (number.count != 0) {
     number.scale = static_cast<int32_t>(

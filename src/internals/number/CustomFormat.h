@@ -25,9 +25,17 @@ std::array<std::u16string_view, 3> FindSections(std::u16string_view format);
 
 CustomFormat ScanSection(std::u16string_view section);
 
+// A picture's sections and the scan of the section that values of one sign with
+// digits take, worked out once for both the digit limit and the formatting.
+struct PictureLayout {
+  std::array<std::u16string_view, 3> sections;
+  std::u16string_view section;
+  CustomFormat scan;
+};
+
 // The digits that `format` reads of a value with digits: up to its rounding
-// position in the section a value of that sign takes.
+// position in the section a value of that sign takes. Fills `layout` when given.
 struct DigitLimit;
-DigitLimit CustomDigitLimit(std::u16string_view format, bool negative);
+DigitLimit CustomDigitLimit(std::u16string_view format, bool negative, PictureLayout* layout = nullptr);
 
 }  // namespace orbel::internals::number

@@ -1,8 +1,11 @@
 // The typed format operations of the floating types and of decimal.
 #include <fast_float/fast_float.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "internals/number/CustomFormat.h"
 #include "internals/number/FormatSpecifier.h"
@@ -43,24 +46,11 @@ struct FloatTraits<float> {
   }
 };
 
-bool IsWhiteUnit(char16_t c) { return c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r' || c == u' '; }
-
 // Whether the front end reads every text of the general format under these
-// settings as the decimal value it shows: the signs and the separator are present,
-// distinct, start with no white space and hold no digit, exponent letter or "+".
+// settings as the decimal value it shows (see NumberFormatData::PlainSettings).
 bool GeneralTextReadsPlainly(const NumberFormatData& info, bool useContextDigits) {
-  if (GetDigitStrings(info, useContextDigits) != nullptr) return false;
-  const std::u16string_view negative = info.NegativeSign().View();
-  const std::u16string_view separator = info.NumberDecimalSeparator().View();
-  const std::u16string_view positive = info.PositiveSign().View();
-  auto plain = [](std::u16string_view text) {
-    if (text.empty() || IsWhiteUnit(text[0])) return false;
-    for (const char16_t c : text)
-      if ((c >= u'0' && c <= u'9') || c == u'e' || c == u'E' || c == u'+') return false;
-    return true;
-  };
-  return plain(negative) && plain(separator) && !separator.starts_with(negative) &&
-         !negative.starts_with(separator) && !positive.starts_with(negative);
+  const NumberFormatData::PlainSettings& plain = info.Plain();
+  return plain.AsciiDigits(useContextDigits) && plain.generalTextReadsPlainly;
 }
 
 // Whether the record's digits, as a decimal, are nearest to `value` in F.
@@ -76,6 +66,145 @@ bool DigitsReadBackAs(const Number& number, F value) {
   F parsed = 0;
   fast_float::from_chars(text, end, parsed);
   return parsed == value;
+}
+
+// ---- "R" from the shortest digits ----
+//
+// The round-trip format writes the general format with 15 significant digits (9 for
+// float: 6) when that text reads back as the value, and with 17 (9) otherwise. Where
+// the front end reads the text as the decimal it shows (GeneralTextReadsPlainly),
+// the shortest digits that read back as the value decide both cases exactly, for
+// every normal value x (q = 15, p = 53 for double; q = 6, p = 24 for float):
+//
+// * Shortest digits S with at most q digits: S, padded with zeros, is a q-digit
+//   decimal D with x the nearest binary value to it, so |x - D| is at most half the
+//   spacing u of binary values at x, and u <= x 2^(1-p). With 10^e <= D < 10^(e+1)
+//   the q-digit decimals next to D lie 10^(e+1-q) above it and at least 10^(e-q)
+//   below it; 10^q < 2^(p-1) makes u smaller than both of them, so D is strictly
+//   the nearest q-digit decimal to x: the q-digit rounding of x, half away from zero
+//   or not, is S. Its text reads back as x, and it is what the general format
+//   writes.
+// * More than q shortest digits: no decimal of at most q digits reads back as x, the
+//   q-digit rounding included, so the answer is the wide text (17 or 9 digits), whose
+//   digits are the wide rounding of x. With exactly that many shortest digits, S is
+//   that rounding (the shortest text chooses the nearest decimal of its length),
+//   except for an exact tie, where it rounds to even and the formats away from zero.
+//   With fewer, the correctly rounded wide digits come from the C++ library, which
+//   likewise only differs at a tie.
+// A tie needs x = m 2^-k (m odd) whose exact decimal m 5^k / 10^k has exactly one
+// digit more than the wide precision; such values go the general way, as do zero,
+// subnormal values and texts that equal a NaN or infinity symbol.
+
+// Whether the exact decimal digits of `value` number exactly `digits`, ending in 5.
+bool EndsInFiveAfter(double value, int digits) {
+  const uint64_t bits = std::bit_cast<uint64_t>(std::fabs(value));
+  const int biased = static_cast<int>(bits >> 52);
+  uint64_t m = (bits & ((uint64_t{1} << 52) - 1)) | (biased == 0 ? 0 : uint64_t{1} << 52);
+  int e = (biased == 0 ? 1 : biased) - 1075;
+  if (m == 0) return false;
+  const int zeros = std::countr_zero(m);
+  m >>= zeros;
+  e += zeros;
+  if (e >= 0) return false;  // an integer, never ending in a 5 at that length
+  uint64_t low = 1;  // 10^(digits - 1)
+  for (int i = 1; i < digits; ++i) low *= 10;
+  const uint64_t high = low * 10 - 1;  // the largest number of `digits` digits
+  uint64_t five = 1;
+  for (int k = 0; k < -e; ++k) {
+    if (five > high / 5) return false;  // m 5^k has more digits
+    five *= 5;
+  }
+  return m >= (low + five - 1) / five && m <= high / five;
+}
+
+// Significant digits (ASCII, no trailing zeros) and the scale of 0.ddd x 10^scale,
+// read from the scientific text "d[.ddd]e[+-]xx".
+struct PlainDigits {
+  char digits[24];
+  int32_t count = 0;
+  int32_t scale = 0;
+
+  void Read(const char* text, const char* end) {
+    count = 0;
+    const char* p = text;
+    for (; p != end && *p != 'e'; ++p)
+      if (*p != '.') digits[count++] = *p;
+    int exponent = 0;
+    const bool negativeExponent = p + 1 != end && p[1] == '-';
+    std::from_chars(p + 2, end, exponent);
+    while (count > 1 && digits[count - 1] == '0') --count;
+    scale = (negativeExponent ? -exponent : exponent) + 1;
+  }
+};
+
+// The general format of those digits with `precision`, as WriteGeneral writes them
+// when every digit string is "0" to "9".
+void WriteGeneralPlainly(TextBuffer& out, const PlainDigits& d, int32_t precision, bool negative,
+                         const NumberFormatData::PlainSettings& plain) {
+  const bool scientific = d.scale > precision || d.scale < -3;
+  const int32_t integerDigits = scientific ? 1 : d.scale;
+  if (negative) out.Append(plain.negativeSign);
+  int32_t next = 0;
+  if (integerDigits <= 0) {
+    out.Append(u'0');
+  } else {
+    char16_t* to = out.Reserve(static_cast<std::size_t>(integerDigits));
+    for (; next < integerDigits && next < d.count; ++next) *to++ = static_cast<char16_t>(d.digits[next]);
+    for (int32_t i = next; i < integerDigits; ++i) *to++ = u'0';
+    out.Commit(static_cast<std::size_t>(integerDigits));
+  }
+  if (next < d.count) {
+    out.Append(plain.decimalSeparator);
+    if (integerDigits < 0) out.Append(static_cast<std::size_t>(-integerDigits), u'0');
+    const auto rest = static_cast<std::size_t>(d.count - next);
+    char16_t* to = out.Reserve(rest);
+    for (std::size_t i = 0; i < rest; ++i) to[i] = static_cast<char16_t>(d.digits[next + static_cast<int32_t>(i)]);
+    out.Commit(rest);
+  }
+  if (scientific) {
+    const int32_t exponent = d.scale - 1;
+    auto magnitude = static_cast<uint32_t>(exponent < 0 ? -exponent : exponent);
+    char16_t text[6] = {u'E', exponent < 0 ? u'-' : u'+'};
+    std::size_t n = 2;
+    if (magnitude >= 100) text[n++] = static_cast<char16_t>(u'0' + magnitude / 100);
+    text[n++] = static_cast<char16_t>(u'0' + magnitude / 10 % 10);
+    text[n++] = static_cast<char16_t>(u'0' + magnitude % 10);
+    out.Append(std::u16string_view(text, n));
+  }
+}
+
+// Writes the "R" text of a normal value under plain settings; false (nothing
+// written) where the general algorithm must decide.
+template <class F, class Traits>
+bool WriteRoundTripPlainly(TextBuffer& out, F value, const NumberFormatData& info) {
+  // The digits, the separator and the exponent's digits are all ASCII.
+  const NumberFormatData::PlainSettings& plain = info.Plain();
+  if (!(std::fabs(value) >= std::numeric_limits<F>::min()) || !plain.asciiContextDigits ||
+      !plain.asciiDigits || !plain.generalTextReadsPlainly)
+    return false;
+  const F magnitude = std::fabs(value);
+  char text[64];
+  auto written = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific);
+  PlainDigits digits;
+  digits.Read(text, written.ptr);
+  int32_t precision = Traits::kGeneralMax;
+  if (digits.count > Traits::kGeneralMax) {
+    if (EndsInFiveAfter(value, Traits::kRoundTrip + 1)) return false;
+    if (digits.count < Traits::kRoundTrip) {
+      written = std::to_chars(text, text + sizeof text, static_cast<double>(magnitude), std::chars_format::scientific,
+                              Traits::kRoundTrip - 1);
+      digits.Read(text, written.ptr);
+    }
+    precision = Traits::kRoundTrip;
+  }
+  const std::size_t start = out.size();
+  WriteGeneralPlainly(out, digits, precision, value < 0, plain);
+  const std::u16string_view result = out.View().substr(start);
+  if (result == plain.nanSymbol || result == plain.positiveInfinitySymbol || result == plain.negativeInfinitySymbol) {
+    out.Truncate(start);
+    return false;
+  }
+  return true;
 }
 
 // The digits each format reads of a floating value.
@@ -118,7 +247,7 @@ DigitLimit LimitOf(const FormatSpecifier& s, std::u16string_view format, bool ne
 
 template <class F>
 void FormatFloating(TextBuffer& out, F value, std::u16string_view format,
-                    const NumberFormatData& info, bool useContextDigits) {
+                    const NumberFormatData& info, bool useContextDigits, bool fastPaths) {
   using Traits = FloatTraits<F>;
   // NaN and infinities are answered before the format is looked at.
   if (std::isnan(value)) {
@@ -141,6 +270,7 @@ void FormatFloating(TextBuffer& out, F value, std::u16string_view format,
       break;
     case u'R':
     case u'r': {
+      if (fastPaths && WriteRoundTripPlainly<F, Traits>(out, value, info)) return;
       // The general format with the type's digits when it reads back as the same
       // value, else with as many digits as every value of the type needs.
       const Number converted = Traits::ToNumber(value, {Traits::kRoundTrip + 1, INT32_MAX});
@@ -166,10 +296,16 @@ void FormatFloating(TextBuffer& out, F value, std::u16string_view format,
     default:
       break;
   }
-  Number number = Traits::ToNumber(value, LimitOf<Traits>(specifier, format, value < 0, info));
   if (specifier.letter == 0) {
-    FormatCustom(out, number, format, info, useContextDigits);
-  } else {
+    // The picture is split and scanned once for the digit limit and the text.
+    PictureLayout layout;
+    const DigitLimit limit = CustomDigitLimit(format, value < 0, &layout);
+    Number number = Traits::ToNumber(value, limit);
+    FormatCustom(out, number, format, info, useContextDigits, &layout);
+    return;
+  }
+  Number number = Traits::ToNumber(value, LimitOf<Traits>(specifier, format, value < 0, info));
+  {
     NumberToString(out, number, specifier.letter, specifier.precision, info, useContextDigits);
   }
 }
@@ -178,13 +314,27 @@ void FormatFloating(TextBuffer& out, F value, std::u16string_view format,
 
 void FormatDouble(TextBuffer& out, double value, std::u16string_view format,
                   const NumberFormatData& info, bool useContextDigits) {
-  FormatFloating(out, value, format, info, useContextDigits);
+  FormatFloating(out, value, format, info, useContextDigits, true);
 }
 
 void FormatSingle(TextBuffer& out, float value, std::u16string_view format,
                   const NumberFormatData& info, bool useContextDigits) {
-  FormatFloating(out, value, format, info, useContextDigits);
+  FormatFloating(out, value, format, info, useContextDigits, true);
 }
+
+namespace general {
+
+void FormatDouble(TextBuffer& out, double value, std::u16string_view format, const NumberFormatData& info,
+                  bool useContextDigits) {
+  FormatFloating(out, value, format, info, useContextDigits, false);
+}
+
+void FormatSingle(TextBuffer& out, float value, std::u16string_view format, const NumberFormatData& info,
+                  bool useContextDigits) {
+  FormatFloating(out, value, format, info, useContextDigits, false);
+}
+
+}  // namespace general
 
 void FormatDecimal(TextBuffer& out, const system::decimal& value, std::u16string_view format,
                    const NumberFormatData& info, bool useContextDigits) {

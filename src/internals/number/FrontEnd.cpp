@@ -10,6 +10,7 @@
 #include "internals/number/CanonicalText.h"
 #include "internals/number/NumberFormatting.h"
 #include "internals/number/NumberParsing.h"
+#include "internals/number/PlainParsing.h"
 
 namespace orbel::internals::number {
 
@@ -19,23 +20,6 @@ using system::String;
 namespace {
 
 enum class Special : uint8_t { None, NaN, PositiveInfinity, NegativeInfinity };
-
-bool IsWhite(char16_t c) {
-  return c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r' || c == u' ';
-}
-
-bool Has(NumberStyles styles, NumberStyles flag) { return (styles & flag) != NumberStyles::None; }
-
-// The text between the white space that `styles` allows around it.
-std::u16string_view Trimmed(std::u16string_view text, NumberStyles styles) {
-  std::size_t begin = 0;
-  std::size_t end = text.size();
-  if (Has(styles, NumberStyles::AllowLeadingWhite))
-    while (begin < end && IsWhite(text[begin])) ++begin;
-  if (Has(styles, NumberStyles::AllowTrailingWhite))
-    while (end > begin && IsWhite(text[end - 1])) --end;
-  return text.substr(begin, end - begin);
-}
 
 // Reads text from left to right.
 class Reader {
@@ -254,119 +238,6 @@ Rewritten Rewrite(std::u16string_view text, NumberStyles styles, const NumberFor
   return r;
 }
 
-// ---- Plain text ----
-//
-// Most text is plain: ASCII digits, at most the culture's own sign in front, and for
-// the floating types a "." separator and an ASCII exponent. Such text is read here
-// directly, with the meaning the front end gives it; anything else (and every
-// failure) goes the whole way through Rewrite.
-
-// Whether the settings read digits as "0" to "9" only, and a group separator (when
-// allowed) cannot be taken for a digit, point, exponent or sign.
-bool PlainSettings(NumberStyles styles, const NumberFormatData& info, bool useContextDigits) {
-  if (GetDigitStrings(info, useContextDigits) != nullptr ||
-      (info.DigitSubstitution() == 0 && !info.NativeDigitsAreAscii()))
-    return false;
-  if (Has(styles, NumberStyles::AllowThousands)) {
-    const std::u16string_view group = info.NumberGroupSeparator().View();
-    if (!group.empty() && std::u16string_view(u"0123456789.eE+-").find(group[0]) != std::u16string_view::npos)
-      return false;
-  }
-  return true;
-}
-
-// Steps past the culture's leading sign, when allowed; true for a negative one.
-bool TakeLeadingSign(std::u16string_view& text, NumberStyles styles, const NumberFormatData& info) {
-  if (!Has(styles, NumberStyles::AllowLeadingSign)) return false;
-  const std::u16string_view negative = info.NegativeSign().View();
-  if (!negative.empty() && text.starts_with(negative)) {
-    text.remove_prefix(negative.size());
-    return true;
-  }
-  const std::u16string_view positive = info.PositiveSign().View();
-  if (!positive.empty() && text.starts_with(positive)) text.remove_prefix(positive.size());
-  return false;
-}
-
-constexpr NumberStyles kPlainStyles = NumberStyles::AllowLeadingWhite | NumberStyles::AllowTrailingWhite |
-                                      NumberStyles::AllowLeadingSign | NumberStyles::AllowTrailingSign |
-                                      NumberStyles::AllowDecimalPoint | NumberStyles::AllowThousands |
-                                      NumberStyles::AllowExponent;
-
-// An integer of plain text: true with the outcome in `error`, or false when the text
-// is not plain.
-template <std::integral T>
-bool ParsePlainInteger(std::u16string_view text, NumberStyles styles, const NumberFormatData& info,
-                       bool useContextDigits, T& result, ParseError& error) {
-  if ((styles & ~kPlainStyles) != NumberStyles::None || text.data() == nullptr ||
-      !PlainSettings(styles, info, useContextDigits))
-    return false;
-  text = Trimmed(text, styles);
-  const bool negative = TakeLeadingSign(text, styles, info);
-  if (text.empty() || text.size() > 20) return false;
-  char digits[24];
-  std::size_t n = 0;
-  if (negative) digits[n++] = '-';
-  for (const char16_t c : text) {
-    if (c < u'0' || c > u'9') return false;
-    digits[n++] = static_cast<char>(c);
-  }
-  error = ParseCanonicalInteger(std::string_view(digits, n), result);
-  return true;
-}
-
-// A floating value of plain text, as ParsePlainInteger.
-template <class F>
-bool ParsePlainFloating(std::u16string_view text, NumberStyles styles, const NumberFormatData& info,
-                        bool useContextDigits, F& result, ParseError& error) {
-  if ((styles & ~kPlainStyles) != NumberStyles::None || text.data() == nullptr ||
-      !PlainSettings(styles, info, useContextDigits) || info.NumberDecimalSeparator().View() != u".")
-    return false;
-  text = Trimmed(text, styles);
-  if (text == info.NanSymbol().View() || text == info.NegativeInfinitySymbol().View() ||
-      text == info.PositiveInfinitySymbol().View())
-    return false;
-  const bool negative = TakeLeadingSign(text, styles, info);
-  if (text.empty() || text.size() > 80) return false;
-  char canonical[88];
-  std::size_t n = 0;
-  if (negative) canonical[n++] = '-';
-  bool digit = false;
-  bool point = false;
-  std::size_t i = 0;
-  for (; i < text.size(); ++i) {
-    const char16_t c = text[i];
-    if (c >= u'0' && c <= u'9') {
-      digit = true;
-    } else if (c == u'.' && !point && Has(styles, NumberStyles::AllowDecimalPoint)) {
-      point = true;
-    } else {
-      break;
-    }
-    canonical[n++] = static_cast<char>(c);
-  }
-  if (i < text.size()) {
-    if (!digit || !Has(styles, NumberStyles::AllowExponent) || (text[i] != u'e' && text[i] != u'E'))
-      return false;
-    canonical[n++] = 'e';
-    ++i;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) canonical[n++] = static_cast<char>(text[i++]);
-    if (i == text.size()) return false;
-    for (; i < text.size(); ++i) {
-      if (text[i] < u'0' || text[i] > u'9') return false;
-      canonical[n++] = static_cast<char>(text[i]);
-    }
-  }
-  if (!digit) return false;
-  const std::string_view view(canonical, n);
-  if constexpr (std::is_same_v<F, double>) {
-    error = ParseCanonicalDouble(view, result);
-  } else {
-    error = ParseCanonicalSingle(view, result);
-  }
-  return true;
-}
-
 std::string_view CanonicalOf(const CanonicalText& out, const Rewritten& r) {
   return r.negative ? out.View() : out.View().substr(1);
 }
@@ -442,10 +313,11 @@ ParseError ApplyExponent(std::string_view canonical, CanonicalText& integer) {
 
 template <class F>
 ParseError ParseFloatingText(std::u16string_view text, NumberStyles styles,
-                             const NumberFormatData& info, bool useContextDigits, F& result) {
+                             const NumberFormatData& info, bool useContextDigits, F& result,
+                             bool fastPaths) {
   result = std::numeric_limits<F>::quiet_NaN();
   ParseError plain = ParseError::None;
-  if (ParsePlainFloating(text, styles, info, useContextDigits, result, plain)) {
+  if (fastPaths && ParsePlainFloating(text, styles, info, useContextDigits, result, plain)) {
     if (plain != ParseError::None) result = std::numeric_limits<F>::quiet_NaN();
     return plain;
   }
@@ -475,12 +347,12 @@ ParseError ParseFloatingText(std::u16string_view text, NumberStyles styles,
 
 ParseError TryParseDouble(std::u16string_view text, NumberStyles styles, const NumberFormatData& info,
                           bool useContextDigits, double& result) {
-  return ParseFloatingText(text, styles, info, useContextDigits, result);
+  return ParseFloatingText(text, styles, info, useContextDigits, result, true);
 }
 
 ParseError TryParseSingle(std::u16string_view text, NumberStyles styles, const NumberFormatData& info,
                           bool useContextDigits, float& result) {
-  return ParseFloatingText(text, styles, info, useContextDigits, result);
+  return ParseFloatingText(text, styles, info, useContextDigits, result, true);
 }
 
 ParseError TryParseDecimal(std::u16string_view text, NumberStyles styles,
@@ -493,13 +365,15 @@ ParseError TryParseDecimal(std::u16string_view text, NumberStyles styles,
   return ParseCanonicalDecimal(CanonicalOf(out, r), result);
 }
 
+namespace {
+
 template <std::integral T>
-ParseError TryParseInteger(std::u16string_view text, NumberStyles styles,
-                           const NumberFormatData& info, bool useContextDigits, T& result) {
+ParseError ParseIntegerText(std::u16string_view text, NumberStyles styles, const NumberFormatData& info,
+                            bool useContextDigits, T& result, bool fastPaths) {
   result = 0;
   if (Has(styles, NumberStyles::AllowHexSpecifier)) return ParseHex(text, styles, result);
   ParseError plain = ParseError::None;
-  if (ParsePlainInteger(text, styles, info, useContextDigits, result, plain)) {
+  if (fastPaths && ParsePlainInteger(text, styles, info, useContextDigits, result, plain)) {
     if (plain != ParseError::None) result = 0;
     return plain;
   }
@@ -514,9 +388,39 @@ ParseError TryParseInteger(std::u16string_view text, NumberStyles styles,
   return ParseCanonicalInteger(integer.View(), result);
 }
 
+}  // namespace
+
+template <std::integral T>
+ParseError TryParseInteger(std::u16string_view text, NumberStyles styles,
+                           const NumberFormatData& info, bool useContextDigits, T& result) {
+  return ParseIntegerText(text, styles, info, useContextDigits, result, true);
+}
+
+namespace general {
+
+ParseError TryParseDouble(std::u16string_view text, NumberStyles styles, const NumberFormatData& info,
+                          bool useContextDigits, double& result) {
+  return ParseFloatingText(text, styles, info, useContextDigits, result, false);
+}
+
+ParseError TryParseSingle(std::u16string_view text, NumberStyles styles, const NumberFormatData& info,
+                          bool useContextDigits, float& result) {
+  return ParseFloatingText(text, styles, info, useContextDigits, result, false);
+}
+
+template <std::integral T>
+ParseError TryParseInteger(std::u16string_view text, NumberStyles styles,
+                           const NumberFormatData& info, bool useContextDigits, T& result) {
+  return ParseIntegerText(text, styles, info, useContextDigits, result, false);
+}
+
+}  // namespace general
+
 #define ORBEL_NUMBER_PARSE(T)                                                           \
   template ParseError TryParseInteger(std::u16string_view, NumberStyles, const NumberFormatData&, \
-                                      bool, T&);
+                                      bool, T&);                                                  \
+  template ParseError general::TryParseInteger(std::u16string_view, NumberStyles,                 \
+                                               const NumberFormatData&, bool, T&);
 ORBEL_NUMBER_PARSE(int8_t)
 ORBEL_NUMBER_PARSE(uint8_t)
 ORBEL_NUMBER_PARSE(int16_t)

@@ -8,6 +8,9 @@ using locale::LocaleData;
 
 namespace {
 constexpr std::u16string_view kAsciiDigits = u"0123456789";
+
+// The white space of the parsing front end.
+bool IsWhite(char16_t c) { return c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r' || c == u' '; }
 }  // namespace
 
 const String& NumberFormatData::ReadString(String& slot, StringItem item) const {
@@ -102,6 +105,7 @@ const NumberFormatData::Digits& NumberFormatData::NativeDigits() const {
 }
 void NumberFormatData::NativeDigits(const Digits& value) { StoreNativeDigits(value); }
 void NumberFormatData::StoreNativeDigits(const Digits& value) const {
+  plain_.ready = false;
   nativeDigits_ = value;
   nativeDigitsAreAscii_ = true;
   for (int i = 0; i < 10; ++i)
@@ -112,6 +116,49 @@ bool NumberFormatData::NativeDigitsAreAscii() const {
   NativeDigits();
   return nativeDigitsAreAscii_;
 }
+void NumberFormatData::FillPlain() const {
+  PlainSettings plain;
+  try {
+    // As GetDigitStrings decides: the native digits are written under NativeNational
+    // (2), and under Context (0) when the caller asks for the context's digits.
+    const int32_t substitution = DigitSubstitution();
+    plain.asciiNativeDigits = NativeDigitsAreAscii();
+    plain.contextSubstitution = substitution == 0;
+    plain.asciiDigits = substitution != 2 || plain.asciiNativeDigits;
+    plain.asciiContextDigits = (substitution != 2 && substitution != 0) || plain.asciiNativeDigits;
+    const GroupSizes& groups = NumberGroupSizes();
+    plain.groupsOfThree = groups.size() == 1 && groups[0] == 3;
+    plain.negativeSign = NegativeSign().View();
+    plain.positiveSign = PositiveSign().View();
+    plain.decimalSeparator = NumberDecimalSeparator().View();
+    plain.groupSeparator = NumberGroupSeparator().View();
+    plain.nanSymbol = NanSymbol().View();
+    plain.positiveInfinitySymbol = PositiveInfinitySymbol().View();
+    plain.negativeInfinitySymbol = NegativeInfinitySymbol().View();
+    auto hasDigit = [](std::u16string_view text) {
+      return text.find_first_of(kAsciiDigits) != std::u16string_view::npos;
+    };
+    plain.signsWithoutDigits = !hasDigit(plain.negativeSign) && !hasDigit(plain.positiveSign);
+    auto readsPlainly = [](std::u16string_view text) {
+      if (text.empty() || IsWhite(text[0])) return false;
+      for (const char16_t c : text)
+        if ((c >= u'0' && c <= u'9') || c == u'e' || c == u'E' || c == u'+') return false;
+      return true;
+    };
+    const std::u16string_view negative = plain.negativeSign;
+    const std::u16string_view separator = plain.decimalSeparator;
+    plain.generalTextReadsPlainly = readsPlainly(negative) && readsPlainly(separator) &&
+                                    !separator.starts_with(negative) && !negative.starts_with(separator) &&
+                                    !plain.positiveSign.starts_with(negative);
+  } catch (...) {
+    // A setting that cannot be read leaves every fast path closed: the general
+    // routes read the settings they need themselves and fail as they do.
+    plain = PlainSettings();
+  }
+  plain.ready = true;
+  plain_ = plain;
+}
+
 const String& NumberFormatData::NanSymbol() const { return ReadString(nanSymbol_, &LocaleData::NaNSymbol); }
 const String& NumberFormatData::NegativeSign() const {
   return ReadString(negativeSign_, &LocaleData::NegativeSign);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "internals/locale/LocaleData.h"
@@ -54,36 +55,70 @@ class NumberFormatData {
   const system::String& PositiveInfinitySymbol() const;
 
   // Plain stores; the public class validates.
-  void CurrencyDecimalDigits(int32_t value) { currencyDecimalDigits_ = value; }
-  void CurrencyDecimalSeparator(const system::String& value) { currencyDecimalSeparator_ = value; }
-  void CurrencyGroupSeparator(const system::String& value) { currencyGroupSeparator_ = value; }
-  void CurrencyGroupSizes(GroupSizes value) { currencyGroupSizes_ = std::move(value); }
-  void CurrencyNegativePattern(int32_t value) { currencyNegativePattern_ = value; }
-  void CurrencyPositivePattern(int32_t value) { currencyPositivePattern_ = value; }
-  void CurrencySymbol(const system::String& value) { currencySymbol_ = value; }
-  void NumberDecimalDigits(int32_t value) { numberDecimalDigits_ = value; }
-  void NumberDecimalSeparator(const system::String& value) { numberDecimalSeparator_ = value; }
-  void NumberGroupSeparator(const system::String& value) { numberGroupSeparator_ = value; }
-  void NumberGroupSizes(GroupSizes value) { numberGroupSizes_ = std::move(value); }
-  void NumberNegativePattern(int32_t value) { numberNegativePattern_ = value; }
-  void PercentDecimalDigits(int32_t value) { percentDecimalDigits_ = value; }
-  void PercentDecimalSeparator(const system::String& value) { percentDecimalSeparator_ = value; }
-  void PercentGroupSeparator(const system::String& value) { percentGroupSeparator_ = value; }
-  void PercentGroupSizes(GroupSizes value) { percentGroupSizes_ = std::move(value); }
-  void PercentNegativePattern(int32_t value) { percentNegativePattern_ = value; }
-  void PercentPositivePattern(int32_t value) { percentPositivePattern_ = value; }
-  void PercentSymbol(const system::String& value) { percentSymbol_ = value; }
-  void PermilleSymbol(const system::String& value) { permilleSymbol_ = value; }
-  void DigitSubstitution(int32_t value) { digitSubstitution_ = value; }
+  void CurrencyDecimalDigits(int32_t value) { plain_.ready = false; currencyDecimalDigits_ = value; }
+  void CurrencyDecimalSeparator(const system::String& value) { plain_.ready = false; currencyDecimalSeparator_ = value; }
+  void CurrencyGroupSeparator(const system::String& value) { plain_.ready = false; currencyGroupSeparator_ = value; }
+  void CurrencyGroupSizes(GroupSizes value) { plain_.ready = false; currencyGroupSizes_ = std::move(value); }
+  void CurrencyNegativePattern(int32_t value) { plain_.ready = false; currencyNegativePattern_ = value; }
+  void CurrencyPositivePattern(int32_t value) { plain_.ready = false; currencyPositivePattern_ = value; }
+  void CurrencySymbol(const system::String& value) { plain_.ready = false; currencySymbol_ = value; }
+  void NumberDecimalDigits(int32_t value) { plain_.ready = false; numberDecimalDigits_ = value; }
+  void NumberDecimalSeparator(const system::String& value) { plain_.ready = false; numberDecimalSeparator_ = value; }
+  void NumberGroupSeparator(const system::String& value) { plain_.ready = false; numberGroupSeparator_ = value; }
+  void NumberGroupSizes(GroupSizes value) { plain_.ready = false; numberGroupSizes_ = std::move(value); }
+  void NumberNegativePattern(int32_t value) { plain_.ready = false; numberNegativePattern_ = value; }
+  void PercentDecimalDigits(int32_t value) { plain_.ready = false; percentDecimalDigits_ = value; }
+  void PercentDecimalSeparator(const system::String& value) { plain_.ready = false; percentDecimalSeparator_ = value; }
+  void PercentGroupSeparator(const system::String& value) { plain_.ready = false; percentGroupSeparator_ = value; }
+  void PercentGroupSizes(GroupSizes value) { plain_.ready = false; percentGroupSizes_ = std::move(value); }
+  void PercentNegativePattern(int32_t value) { plain_.ready = false; percentNegativePattern_ = value; }
+  void PercentPositivePattern(int32_t value) { plain_.ready = false; percentPositivePattern_ = value; }
+  void PercentSymbol(const system::String& value) { plain_.ready = false; percentSymbol_ = value; }
+  void PermilleSymbol(const system::String& value) { plain_.ready = false; permilleSymbol_ = value; }
+  void DigitSubstitution(int32_t value) { plain_.ready = false; digitSubstitution_ = value; }
   void NativeDigits(const Digits& value);
-  void NanSymbol(const system::String& value) { nanSymbol_ = value; }
-  void NegativeSign(const system::String& value) { negativeSign_ = value; }
-  void PositiveSign(const system::String& value) { positiveSign_ = value; }
-  void NegativeInfinitySymbol(const system::String& value) { negativeInfinitySymbol_ = value; }
-  void PositiveInfinitySymbol(const system::String& value) { positiveInfinitySymbol_ = value; }
+  void NanSymbol(const system::String& value) { plain_.ready = false; nanSymbol_ = value; }
+  void NegativeSign(const system::String& value) { plain_.ready = false; negativeSign_ = value; }
+  void PositiveSign(const system::String& value) { plain_.ready = false; positiveSign_ = value; }
+  void NegativeInfinitySymbol(const system::String& value) { plain_.ready = false; negativeInfinitySymbol_ = value; }
+  void PositiveInfinitySymbol(const system::String& value) { plain_.ready = false; positiveInfinitySymbol_ = value; }
 
   // True when the native digits are "0" to "9" (read on first use).
   bool NativeDigitsAreAscii() const;
+
+  // What the fast paths of formatting and parsing need to know, worked out on first
+  // use from the settings above and forgotten by every setter. The views point into
+  // the strings this object holds. A setting that cannot be read leaves every flag
+  // false, so that the general routes run (and fail as they do).
+  struct PlainSettings {
+    bool ready = false;
+    bool asciiDigits = false;         // the digit strings without context digits are "0" to "9"
+    bool asciiContextDigits = false;  // ... and with them ("D", exponents)
+    bool asciiNativeDigits = false;   // the native digits are "0" to "9"
+    bool contextSubstitution = false; // DigitSubstitution is Context (0)
+    bool signsWithoutDigits = false;  // neither sign holds "0" to "9"
+    bool groupsOfThree = false;       // NumberGroupSizes is [3]
+    // The front end reads every text of the general format as the decimal value it
+    // shows, provided its digits are "0" to "9": the signs and the separator are
+    // present, distinct, start with no white space and hold no digit, exponent
+    // letter or "+".
+    bool generalTextReadsPlainly = false;
+    std::u16string_view negativeSign;
+    std::u16string_view positiveSign;
+    std::u16string_view decimalSeparator;  // NumberDecimalSeparator
+    std::u16string_view groupSeparator;    // NumberGroupSeparator
+    std::u16string_view nanSymbol;
+    std::u16string_view positiveInfinitySymbol;
+    std::u16string_view negativeInfinitySymbol;
+    // The digit strings for a useContextDigits flag are "0" to "9".
+    bool AsciiDigits(bool useContextDigits) const noexcept {
+      return useContextDigits ? asciiContextDigits : asciiDigits;
+    }
+  };
+  const PlainSettings& Plain() const {
+    if (!plain_.ready) FillPlain();
+    return plain_;
+  }
 
   // The locale's grouping text ("3;0", "3;2") as group sizes: "" gives [3], a text
   // starting with "0" gives [0], a text ending in ";0" gives the sizes before it
@@ -100,6 +135,7 @@ class NumberFormatData {
   const system::String& ReadString(system::String& slot, StringItem item) const;
   int32_t ReadInt(int32_t& slot, IntItem item) const;
   void StoreNativeDigits(const Digits& value) const;
+  void FillPlain() const;
   const GroupSizes& ReadGroups(std::optional<GroupSizes>& slot, StringItem item) const;
 
   system::Ref<locale::LocaleData> data_;
@@ -131,6 +167,7 @@ class NumberFormatData {
   mutable system::String positiveSign_;
   mutable system::String negativeInfinitySymbol_;
   mutable system::String positiveInfinitySymbol_;
+  mutable PlainSettings plain_;
 };
 
 }  // namespace orbel::internals::number

@@ -30,9 +30,12 @@ void NumberToString(TextBuffer& out, Number& number, char16_t letter, int32_t pr
                     const NumberFormatData& info, bool useContextDigits);
 
 // Writes `number` through the picture `format` (sections, "0", "#", ".", ",", "%",
-// "‰", exponents, quotes and escapes). Rounds the record; never fails.
+// "‰", exponents, quotes and escapes). Rounds the record; never fails. `layout`,
+// when given, is what CustomDigitLimit found for this format.
+struct PictureLayout;
 void FormatCustom(TextBuffer& out, Number& number, std::u16string_view format,
-                  const NumberFormatData& info, bool useContextDigits);
+                  const NumberFormatData& info, bool useContextDigits,
+                  const PictureLayout* layout = nullptr);
 
 // `letter`, then "+" or "-", then the exponent's magnitude with at least
 // `minimumDigits` digits, written with the digit strings (useContextDigits true).
@@ -64,6 +67,15 @@ ORBEL_NUMBER_EXTERN_FORMAT(uint32_t)
 ORBEL_NUMBER_EXTERN_FORMAT(int64_t)
 ORBEL_NUMBER_EXTERN_FORMAT(uint64_t)
 #undef ORBEL_NUMBER_EXTERN_FORMAT
+
+// The floating formats without the fast path of "R" (the shortest digits deciding
+// it): the reference that the tests hold that path to.
+namespace general {
+void FormatSingle(TextBuffer& out, float value, std::u16string_view format,
+                  const NumberFormatData& info, bool useContextDigits);
+void FormatDouble(TextBuffer& out, double value, std::u16string_view format,
+                  const NumberFormatData& info, bool useContextDigits);
+}  // namespace general
 
 // The same as new strings.
 template <class T>

@@ -45,6 +45,14 @@ ParseError ParseCanonicalDecimal(std::string_view text, system::decimal& result)
 template <std::integral T>
 ParseError ParseCanonicalInteger(std::string_view text, T& result);
 
+// The correctly rounded value of well-formed ASCII "digits[.digits][e[+-]digits]"
+// (either part of the digits may be empty, not both); out-of-range exponents
+// saturate to zero or infinity.
+template <class F>
+F NearestOf(std::string_view text);
+extern template double NearestOf(std::string_view);
+extern template float NearestOf(std::string_view);
+
 // ---- Front end ----
 
 // Text under `styles` with the settings of `info`; digits are the digit strings of
@@ -64,10 +72,24 @@ template <std::integral T>
 ParseError TryParseInteger(std::u16string_view text, system::NumberStyles styles,
                            const NumberFormatData& info, bool useContextDigits, T& result);
 
+// The same front end without its fast paths for plain text: the reference that
+// the tests hold those paths to.
+namespace general {
+ParseError TryParseDouble(std::u16string_view text, system::NumberStyles styles,
+                          const NumberFormatData& info, bool useContextDigits, double& result);
+ParseError TryParseSingle(std::u16string_view text, system::NumberStyles styles,
+                          const NumberFormatData& info, bool useContextDigits, float& result);
+template <std::integral T>
+ParseError TryParseInteger(std::u16string_view text, system::NumberStyles styles,
+                           const NumberFormatData& info, bool useContextDigits, T& result);
+}  // namespace general
+
 #define ORBEL_NUMBER_EXTERN_PARSE(T)                                                          \
   extern template ParseError ParseCanonicalInteger(std::string_view, T&);                    \
   extern template ParseError TryParseInteger(std::u16string_view, system::NumberStyles,      \
-                                             const NumberFormatData&, bool, T&);
+                                             const NumberFormatData&, bool, T&);             \
+  extern template ParseError general::TryParseInteger(std::u16string_view, system::NumberStyles, \
+                                                      const NumberFormatData&, bool, T&);
 ORBEL_NUMBER_EXTERN_PARSE(int8_t)
 ORBEL_NUMBER_EXTERN_PARSE(uint8_t)
 ORBEL_NUMBER_EXTERN_PARSE(int16_t)

@@ -2,16 +2,18 @@
 #include "platform/portable/CollationCache.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "platform/Collation.h"
 #include "platform/portable/CollationLocale.h"
-#include "platform/portable/CollationSpecialWeights.h"
+#include "platform/portable/CollationRules.h"
 
 namespace orbel::platform::portable {
 namespace {
@@ -46,38 +48,12 @@ struct Settings {
     return s;
   }
 
-  Collator For(UCollator* collator) const {
+  Collator For(UCollator* collator, const UCollator* tailoring) const {
     // Symbols are dropped before the special weights could see them.
-    return Collator{collator, text, wordSort && !text.ignoreSymbols, foldWidth, numeric};
+    return Collator{collator, text, wordSort && !text.ignoreSymbols, foldWidth, numeric,
+                    tailoring};
   }
 };
-
-// Rules every locale gets before its own (which take precedence): the ligatures and
-// the letters that stand for two sort as those two on every level ("\u00DF" is "ss",
-// "\uFB01" is "fi", "\u00E6" is "ae"), and the halfwidth voiced sound marks, which do
-// not take the weights of the combining ones (FormRules), weigh a little more.
-constexpr std::u16string_view kExpansionRules =
-    u"&ss=\u00DF&SS=\u1E9E&ff=\uFB00&fi=\uFB01&fl=\uFB02&ffi=\uFB03&ffl=\uFB04&st=\uFB06"
-    u"&ae=\u00E6&AE=\u00C6&oe=\u0153&OE=\u0152&ij=\u0133&IJ=\u0132"
-    u"&d\u017E=\u01C6&D\u017E=\u01C5&D\u017D=\u01C4&lj=\u01C9&Lj=\u01C8&LJ=\u01C7"
-    u"&nj=\u01CC&Nj=\u01CB&NJ=\u01CA&dz=\u01F3&Dz=\u01F2&DZ=\u01F1"
-    u"&\u3099<<\uFF9E&\u309A<<\uFF9F";
-
-// Outside Turkish and Azerbaijani, the dotless i sorts as an i with a mark that weighs
-// just less than the dot above: after i and I, before the dotted capital I (which is
-// I with the dot above).
-constexpr std::u16string_view kDotlessIRules = u"&[before 2]i\u0307<<\u0131";
-
-// The German phone-book sort spells the umlauts out: "\u00E4" is "ae" on every level.
-constexpr std::u16string_view kPhonebookRules =
-    u"&ae=\u00E4&AE=\u00C4&oe=\u00F6&OE=\u00D6&ue=\u00FC&UE=\u00DC";
-
-// String sort: apostrophes, then hyphens and dashes, before every other symbol
-// ("a'b" < "a-b" < "a b"). ICU's rule syntax quotes the apostrophe as '' and the
-// hyphen-minus as '-'. Their fullwidth forms follow them through FormRules.
-constexpr std::u16string_view kStringSortRules =
-    u"&[before 1][first variable]<''<'-'<<<\uFE63<\u2212<\u2010<\u058A<\u2011<\u2012<\u2013"
-    u"<\u2014<<<\uFE58<\u2015";
 
 UCollator* OpenPlain(const LocaleEntry& locale) {
   UErrorCode status = U_ZERO_ERROR;
@@ -100,16 +76,19 @@ class Tailorings {
     return *instance;
   }
 
-  // A clone of the locale's tailoring, or of plain when it cannot be built.
-  UCollator* CloneFor(const LocaleEntry& locale, bool wordSort, const UCollator* plain) {
+  // A clone of the locale's tailoring, or of plain when it cannot be built; tailoring
+  // is set to the tailoring, or to nullptr.
+  UCollator* CloneFor(const LocaleEntry& locale, bool wordSort, const UCollator* plain,
+                      const UCollator*& tailoring) {
     std::lock_guard lock(mutex_);
     const std::string key = locale.icuId + (wordSort ? "/word" : "/string");
     auto it = byLocale_.find(key);
     if (it == byLocale_.end()) {
       it = byLocale_.emplace(key, Tailor(locale, wordSort, plain)).first;
     }
+    tailoring = it->second;
     UErrorCode status = U_ZERO_ERROR;
-    UCollator* clone = ucol_clone(it->second != nullptr ? it->second : plain, &status);
+    UCollator* clone = ucol_clone(tailoring != nullptr ? tailoring : plain, &status);
     if (U_FAILURE(status)) {
       ucol_close(clone);
       return nullptr;
@@ -117,19 +96,32 @@ class Tailorings {
     return clone;
   }
 
+  // The unsafe set of a tailoring, computed on first use (it takes milliseconds) and
+  // kept frozen for the life of the process.
+  const USet* UnsafeSetOf(const UCollator* tailoring) {
+    std::lock_guard lock(mutex_);
+    auto it = unsafeSets_.find(tailoring);
+    if (it == unsafeSets_.end()) {
+      USet* set = uset_openEmpty();
+      UErrorCode status = U_ZERO_ERROR;
+      ucol_getUnsafeSet(tailoring, set, &status);
+      if (U_FAILURE(status)) {
+        uset_close(set);
+        set = nullptr;
+      } else {
+        uset_freeze(set);
+      }
+      it = unsafeSets_.emplace(tailoring, set).first;
+    }
+    return it->second;
+  }
+
  private:
   const UCollator* Tailor(const LocaleEntry& locale, bool wordSort, const UCollator* plain) {
     int32_t length = 0;
     const UChar* localeRules = ucol_getRules(plain, &length);
-    std::u16string rules(kExpansionRules);
-    if (!HasTurkicCasing(locale)) rules.append(kDotlessIRules);
-    rules.append(localeRules, static_cast<size_t>(length));
-    if (locale.icuId.find("collation=phonebook") != std::string::npos) {
-      rules.append(kPhonebookRules);
-    }
-    rules.append(wordSort ? kSpecialWeightRules : kStringSortRules);
-    // Last, so that the forms take the weights their ordinary forms have in the end.
-    rules.append(FormRules());
+    std::u16string rules = TailoringRules(
+        locale, std::u16string_view(localeRules, static_cast<size_t>(length)), wordSort);
     auto it = byRules_.find(rules);
     if (it == byRules_.end()) {
       UErrorCode status = U_ZERO_ERROR;
@@ -149,6 +141,7 @@ class Tailorings {
   std::mutex mutex_;
   std::unordered_map<std::string, const UCollator*> byLocale_;
   std::map<std::u16string, UCollator*> byRules_;
+  std::unordered_map<const UCollator*, USet*> unsafeSets_;
 };
 
 bool Configure(UCollator* collator, const Settings& settings) {
@@ -160,7 +153,15 @@ bool Configure(UCollator* collator, const Settings& settings) {
   ucol_setAttribute(collator, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
   ucol_setAttribute(collator, UCOL_NUMERIC_COLLATION, settings.numeric ? UCOL_ON : UCOL_OFF,
                     &status);
-  return U_SUCCESS(status);
+  if (U_FAILURE(status)) return false;
+  // One script order for every locale, also where the locale's data put its own
+  // script first.
+  for (const std::span<const int32_t> order : {ScriptOrder(), ShortScriptOrder()}) {
+    status = U_ZERO_ERROR;
+    ucol_setReorderCodes(collator, order.data(), static_cast<int32_t>(order.size()), &status);
+    if (U_SUCCESS(status)) return true;
+  }
+  return false;
 }
 
 // The collator the thread asked for last. Trivially destructible, so that reaching it
@@ -180,7 +181,7 @@ class ThreadCollators {
     // The fast paths must not hand out the collators closed here.
     lastCollator = LastCollator{};
     detail::lastNamedCollator = detail::LastNamedCollator{};
-    for (auto& entry : configured_) ucol_close(entry.second);
+    for (auto& entry : configured_) ucol_close(entry.second.collator);
     for (auto& entry : plain_) ucol_close(entry.second);
   }
 
@@ -189,7 +190,7 @@ class ThreadCollators {
     const Settings settings = Settings::FromFlags(flags);
     auto it = configured_.find(key);
     if (it == configured_.end()) it = configured_.emplace(key, Open(locale, settings)).first;
-    return settings.For(it->second);
+    return settings.For(it->second.collator, it->second.tailoring);
   }
 
  private:
@@ -210,18 +211,25 @@ class ThreadCollators {
     return it->second;
   }
 
-  UCollator* Open(const LocaleEntry& locale, const Settings& settings) {
+  struct Configured {
+    UCollator* collator = nullptr;
+    const UCollator* tailoring = nullptr;
+  };
+
+  Configured Open(const LocaleEntry& locale, const Settings& settings) {
+    Configured configured;
     const UCollator* plain = Plain(locale);
-    if (plain == nullptr) return nullptr;
-    UCollator* collator = Tailorings::Instance().CloneFor(locale, settings.wordSort, plain);
-    if (collator != nullptr && !Configure(collator, settings)) {
-      ucol_close(collator);
-      collator = nullptr;
+    if (plain == nullptr) return configured;
+    configured.collator =
+        Tailorings::Instance().CloneFor(locale, settings.wordSort, plain, configured.tailoring);
+    if (configured.collator != nullptr && !Configure(configured.collator, settings)) {
+      ucol_close(configured.collator);
+      configured = Configured{};
     }
-    return collator;
+    return configured;
   }
 
-  std::unordered_map<Key, UCollator*, KeyHash> configured_;
+  std::unordered_map<Key, Configured, KeyHash> configured_;
   std::unordered_map<const LocaleEntry*, UCollator*> plain_;
 };
 
@@ -239,6 +247,11 @@ Collator CollatorFor(const LocaleEntry& locale, DWORD flags) {
   const Collator collator = threadCollators.Get(locale, flags);
   last = LastCollator{&locale, flags, collator};
   return collator;
+}
+
+const USet* UnsafeSetOf(const Collator& collator) {
+  if (collator.tailoring == nullptr) return nullptr;
+  return Tailorings::Instance().UnsafeSetOf(collator.tailoring);
 }
 
 namespace detail {

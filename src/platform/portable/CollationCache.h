@@ -7,6 +7,7 @@
 #pragma once
 
 #include <unicode/ucol.h>
+#include <unicode/uset.h>
 
 #include <cstddef>
 
@@ -36,6 +37,7 @@ struct Collator {
   bool foldWidth = false;         // NORM_IGNOREWIDTH, for the special weights
   bool byKeys = false;            // compare sort keys: ICU's numeric comparison does not
                                   // always order as its keys do
+  const UCollator* tailoring = nullptr;  // the process's tailoring it is cloned from
 };
 
 // The collator for the locale under the comparison flags (bits outside
@@ -56,8 +58,16 @@ struct Collator {
 //   CollationSpecialWeights.h.
 // - NORM_LINGUISTIC_CASING: no effect; ICU's comparisons follow the locale's rules.
 // Every locale sorts lower case first, "\u00DF" as "ss", and (except Turkish and
-// Azerbaijani) the dotless i as an i with a mark.
+// Azerbaijani) the dotless i as an i with a mark; every locale has the same script
+// order, with the supplementary symbols after the letters (CollationRules.h).
 Collator CollatorFor(const LocaleEntry& locale, DWORD flags);
+
+// The characters of the collator's tailoring after which appended text may change
+// their collation elements (ICU's unsafe set: those that begin or continue a
+// contraction, or take part in canonical reordering, and the surrogates); nullptr
+// when the collator has no tailoring of the backend's or ICU fails. Computed once per
+// process and tailoring (some milliseconds), then shared; thread-safe.
+const USet* UnsafeSetOf(const Collator& collator);
 
 namespace detail {
 

@@ -50,14 +50,13 @@ const LocaleEntry* CollationLocaleByLcid(LCID locale) {
   return FindLocaleByLcid(ResolveDefaultLcid(locale));
 }
 
-bool HasTurkicCasing(const LocaleEntry& locale) {
+bool IsOfLanguage(const LocaleEntry& locale, std::string_view language) {
   const std::string_view id = locale.dataIcuId;
-  for (const std::string_view language : {"tr", "az"}) {
-    if (id.starts_with(language) && (id.size() == language.size() || id[language.size()] == '_')) {
-      return true;
-    }
-  }
-  return false;
+  return id.starts_with(language) && (id.size() == language.size() || id[language.size()] == '_');
+}
+
+bool HasTurkicCasing(const LocaleEntry& locale) {
+  return IsOfLanguage(locale, "tr") || IsOfLanguage(locale, "az");
 }
 
 }  // namespace orbel::platform::portable

@@ -1,6 +1,8 @@
 // Which locale a collation or casing call of the portable backend addresses.
 #pragma once
 
+#include <string_view>
+
 #include "platform/Types.h"
 #include "platform/portable/LocaleNames.h"
 
@@ -13,6 +15,9 @@ const LocaleEntry* CollationLocaleByName(LPCWSTR localeName);
 // The locale of an LCID; LOCALE_USER_DEFAULT and the other default LCIDs give the
 // user's default. nullptr when no locale has the LCID.
 const LocaleEntry* CollationLocaleByLcid(LCID locale);
+
+// Whether the locale's data is of the language ("cs": cs-CZ, not csb).
+bool IsOfLanguage(const LocaleEntry& locale, std::string_view language);
 
 // Whether the locale's linguistic casing maps i to U+0130 and I to U+0131 (Turkish
 // and Azerbaijani).

@@ -19,7 +19,9 @@ struct FindResult {
 // ("x-abc" holds "abc" at 1, length 4, when symbols are ignored); from the end, the
 // latest one, without them. Either way a match ends as early as it can. A wholly
 // ignorable value matches nowhere. The work is bounded by the source length times the
-// length of the value: every loop ends.
+// length of the value: every loop ends. In long searches, sections that cannot equal
+// the value (by their first primary weight, or because they already compare greater)
+// are ruled out without comparing them, which changes no answer.
 FindResult FindWith(const Collator& collator, FindMode mode, const char16_t* source,
                     int sourceLength, const char16_t* value, int valueLength);
 

@@ -91,6 +91,9 @@ void ForEachCodePoint(const TextRules& rules, std::u16string_view text, F f) {
 }  // namespace
 
 bool IsIgnoredSymbol(char32_t c) {
+  // The national-language services weigh supplementary characters by their code
+  // points, as characters of no script, and keep them (CollationSupplementary.h).
+  if (c > 0xFFFF) return false;
   if (c >= 0x09 && c <= 0x0D) return true;  // tab and line breaks
   if (c == 0x85) return true;               // next line
   return (U_GET_GC_MASK(static_cast<UChar32>(c)) & kSymbolCategories) != 0;

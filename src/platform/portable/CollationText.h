@@ -33,7 +33,7 @@ struct TextRules {
 };
 
 // Whether NORM_IGNORESYMBOLS drops the code point: spaces (also tab and line breaks),
-// punctuation and symbols.
+// punctuation and symbols of the BMP (supplementary characters stay).
 bool IsIgnoredSymbol(char32_t c);
 
 // ICU tailoring rules that give every fullwidth and halfwidth form, and every

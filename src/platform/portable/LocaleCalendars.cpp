@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "platform/Locale.h"
+#include "platform/portable/LocaleDateNames.h"
 #include "platform/portable/LocalePatterns.h"
 
 namespace orbel::platform::portable {
@@ -122,7 +123,7 @@ std::vector<CALID> CalendarsForLocale(const std::string& dataId) {
 }
 
 CalendarRecord ComputeCalendarRecord(const std::string& dataId, CALID calendar) {
-  CalendarRecord record{calendar, {}, 2049, {}, {}, {}, {}};
+  CalendarRecord record{calendar, {}, 2049, {}, {}, {}, {}, {}};
   const CalendarType* type = TypeOf(calendar);
   if (type == nullptr) return record;
   record.twoDigitYearMax = type->twoDigitYearMax;
@@ -159,6 +160,7 @@ CalendarRecord ComputeCalendarRecord(const std::string& dataId, CALID calendar) 
   AddUnique(record.longDates, convert(StylePattern(icu::DateFormat::kLong, none, locale)));
   AddUnique(record.yearMonths, convert(SkeletonPattern(generator.get(), u"yMMMM")));
   record.monthDay = convert(SkeletonPattern(generator.get(), u"MMMMd"));
+  AddCalendarNames(base, type->icuType, record);
   return record;
 }
 

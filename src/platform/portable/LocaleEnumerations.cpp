@@ -97,8 +97,12 @@ bool CalendarValues(const CalendarRecord& calendar, CALTYPE type, std::vector<st
     case CAL_SMONTHDAY:
       values = {calendar.monthDay};
       return true;
-    default:
-      return false;
+    default: {
+      const auto names = calendar.names.find(type);
+      if (names == calendar.names.end()) return false;
+      values = names->second;
+      return true;
+    }
   }
 }
 

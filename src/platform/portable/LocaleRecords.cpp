@@ -14,8 +14,10 @@
 #include "platform/portable/LocaleCalendars.h"
 #include "platform/portable/IcuIds.h"
 #include "platform/portable/LocaleCodePages.h"
+#include "platform/portable/LocaleDateNames.h"
 #include "platform/portable/LocaleDisplayNames.h"
 #include "platform/portable/LocaleNumbers.h"
+#include "platform/portable/LocaleOverrides.h"
 
 namespace orbel::platform::portable {
 namespace {
@@ -93,12 +95,16 @@ std::unique_ptr<LocaleRecord> InvariantRecord() {
   record->calendars = {CAL_GREGORIAN};
   record->longTimes = {u"HH:mm:ss"};
   record->shortTimes = {u"HH:mm", u"hh:mm tt", u"H:mm", u"h:mm tt"};
+  // English names, the week from Sunday with week 1 holding January 1st.
+  AddDateNames("en_US", *record);
   return record;
 }
 
 CalendarRecord InvariantCalendar() {
-  return {CAL_GREGORIAN,           u"Gregorian Calendar", 2049, {u"MM/dd/yyyy", u"yyyy-MM-dd"},
-          {u"dddd, dd MMMM yyyy"}, {u"yyyy MMMM"},        u"MMMM dd"};
+  CalendarRecord record{CAL_GREGORIAN,           u"Gregorian Calendar", 2049, {u"MM/dd/yyyy", u"yyyy-MM-dd"},
+                        {u"dddd, dd MMMM yyyy"}, {u"yyyy MMMM"},        u"MMMM dd", {}};
+  AddCalendarNames("en_US", "gregorian", record);
+  return record;
 }
 
 // The list separator follows the language: ";" where the language writes a decimal
@@ -163,6 +169,8 @@ std::unique_ptr<LocaleRecord> BuildRecord(const LocaleEntry& entry) {
   record->shortTimes = TimePatterns(dataId, false);
   if (!record->longTimes.empty()) text[LOCALE_STIMEFORMAT] = record->longTimes.front();
   if (!record->shortTimes.empty()) text[LOCALE_SSHORTTIME] = record->shortTimes.front();
+  AddDateNames(dataId, *record);
+  ApplyWindowsValues(entry, *record);
   return record;
 }
 

@@ -21,6 +21,9 @@ struct CalendarRecord {
   std::vector<std::u16string> longDates;   // first is CAL_SLONGDATE
   std::vector<std::u16string> yearMonths;  // first is CAL_SYEARMONTH
   std::u16string monthDay;                 // CAL_SMONTHDAY
+  // Further values by CALTYPE (month names under their CALTYPE with
+  // CAL_RETURN_GENITIVE_NAMES for the genitive form); the first is GetCalendarInfo's.
+  std::map<CALTYPE, std::vector<std::u16string>> names;
 };
 
 // The values of one locale.

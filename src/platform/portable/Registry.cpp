@@ -63,6 +63,35 @@ size_t Length(LPCWSTR text) {
   return text == nullptr ? 0 : std::char_traits<char16_t>::length(text);
 }
 
+// Hands a value's type and data out as RegQueryValueExW and RegEnumValueW do.
+LONG CopyValue(const portable::RegistryValue& value, LPDWORD type, LPBYTE data, LPDWORD dataSize) {
+  if (type != nullptr) {
+    *type = value.type;
+  }
+  const auto size = static_cast<DWORD>(value.data.size());
+  if (data == nullptr) {
+    if (dataSize != nullptr) {
+      *dataSize = size;
+    }
+    return kSuccess;
+  }
+  const DWORD capacity = *dataSize;
+  *dataSize = size;
+  if (capacity < size) {
+    return Error(ERROR_MORE_DATA);
+  }
+  std::copy(value.data.begin(), value.data.end(), data);
+  // Strings stored without their terminator get one when the buffer has room.
+  const bool isString =
+      value.type == REG_SZ || value.type == REG_EXPAND_SZ || value.type == REG_MULTI_SZ;
+  if (isString && size % 2 == 0 && capacity >= size + 2 &&
+      (size == 0 || data[size - 2] != 0 || data[size - 1] != 0)) {
+    data[size] = 0;
+    data[size + 1] = 0;
+  }
+  return kSuccess;
+}
+
 }  // namespace
 
 LONG RegOpenKeyExW(HKEY key, LPCWSTR subKey, DWORD /*options*/, REGSAM /*desired*/, PHKEY result) {
@@ -112,31 +141,7 @@ LONG RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD reserved, LPDWORD typ
   if (value == nullptr) {
     return Error(ERROR_FILE_NOT_FOUND);
   }
-  if (type != nullptr) {
-    *type = value->type;
-  }
-  const auto size = static_cast<DWORD>(value->data.size());
-  if (data == nullptr) {
-    if (dataSize != nullptr) {
-      *dataSize = size;
-    }
-    return kSuccess;
-  }
-  const DWORD capacity = *dataSize;
-  *dataSize = size;
-  if (capacity < size) {
-    return Error(ERROR_MORE_DATA);
-  }
-  std::copy(value->data.begin(), value->data.end(), data);
-  // Strings stored without their terminator get one when the buffer has room.
-  const bool isString =
-      value->type == REG_SZ || value->type == REG_EXPAND_SZ || value->type == REG_MULTI_SZ;
-  if (isString && size % 2 == 0 && capacity >= size + 2 &&
-      (size == 0 || data[size - 2] != 0 || data[size - 1] != 0)) {
-    data[size] = 0;
-    data[size + 1] = 0;
-  }
-  return kSuccess;
+  return CopyValue(*value, type, data, dataSize);
 }
 
 LONG RegQueryInfoKeyW(HKEY key, LPWSTR className, LPDWORD classNameLength, LPDWORD reserved,
@@ -217,6 +222,29 @@ LONG RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameLength, LPDWO
     *lastWriteTime = FILETIME{0, 0};
   }
   return kSuccess;
+}
+
+LONG RegEnumValueW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameLength, LPDWORD reserved,
+                   LPDWORD type, LPBYTE data, LPDWORD dataSize) {
+  if (name == nullptr || nameLength == nullptr || reserved != nullptr ||
+      (data != nullptr && dataSize == nullptr)) {
+    return Error(ERROR_INVALID_PARAMETER);
+  }
+  const std::shared_ptr<const portable::RegistryKey> current = Resolve(key);
+  if (!current) {
+    return Error(ERROR_INVALID_HANDLE);
+  }
+  if (index >= current->Values().size()) {
+    return Error(ERROR_NO_MORE_ITEMS);
+  }
+  const portable::RegistryValue& value = current->Values()[index];
+  if (*nameLength <= value.name.size()) {
+    return Error(ERROR_MORE_DATA);
+  }
+  std::copy(value.name.begin(), value.name.end(), name);
+  name[value.name.size()] = u'\0';
+  *nameLength = static_cast<DWORD>(value.name.size());
+  return CopyValue(value, type, data, dataSize);
 }
 
 LONG RegCloseKey(HKEY key) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/TestingSeam.h"
+#include "platform/portable/JapaneseEraKey.h"
 #include "platform/portable/TimeZoneTree.h"
 
 namespace orbel::platform::portable {
@@ -70,6 +71,17 @@ std::shared_ptr<const RegistryKey> BuildLocalMachine(const std::vector<RegistryS
   return root;
 }
 
+// The generated time zones with the other keys the backend serves beside them.
+std::shared_ptr<const RegistryKey> DefaultLocalMachine() {
+  static const std::shared_ptr<const RegistryKey> root = [] {
+    // A copy of the root shares the time zones' subkeys; the ones added here are its own.
+    auto copy = std::make_shared<RegistryKey>(*GeneratedTimeZoneData().localMachine);
+    AddJapaneseEraKey(*copy);
+    return copy;
+  }();
+  return root;
+}
+
 }  // namespace
 
 std::shared_ptr<const RegistryKey> CurrentLocalMachine() {
@@ -84,7 +96,7 @@ std::shared_ptr<const RegistryKey> CurrentLocalMachine() {
     return replacement.tree;
   }
   // Generated on the first call, which takes a while.
-  return GeneratedTimeZoneData().localMachine;
+  return DefaultLocalMachine();
 }
 
 }  // namespace orbel::platform::portable

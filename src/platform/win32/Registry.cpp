@@ -46,6 +46,12 @@ LONG RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameLength, LPDWO
                       win32::Wide(className), Native(classNameLength), Native(lastWriteTime)));
 }
 
+LONG RegEnumValueW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameLength, LPDWORD reserved,
+                   LPDWORD type, LPBYTE data, LPDWORD dataSize) {
+  return static_cast<LONG>(::RegEnumValueW(Native(key), index, win32::Wide(name), Native(nameLength),
+                                           Native(reserved), Native(type), data, Native(dataSize)));
+}
+
 LONG RegCloseKey(HKEY key) { return static_cast<LONG>(::RegCloseKey(Native(key))); }
 
 }  // namespace orbel::platform

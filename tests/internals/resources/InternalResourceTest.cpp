@@ -435,6 +435,14 @@ const struct {
     {kFormatArgIndexOverflow, u"Argument index overflow at position {0}."},
     {kFormatArgUnterminated, u"Unterminated argument at position {0}."},
     {kFormatExpectingDigit, u"Expecting decimal digit at position {0}."},
+    {kFormatPatternExpected,
+     u"String '{0}' does not match the format '{1}': expected {2} at position {3}."},
+    {kFormatPatternInvalid, u"The format '{0}' is not valid at position {1}."},
+    {kFormatPatternUnparsed,
+     u"String '{0}' does not match the format '{1}': unexpected text at position {2}."},
+    {kFormatPatternValue,
+     u"String '{0}' does not match the format '{1}': {2} is not a valid value for {3}."},
+    {kFormatUnrecognized, u"String '{0}' was not recognized as a valid {1}."},
     {kInvalidCast, u"Invalid cast from '{0}' to '{1}'"},
     {kInvalidCastDBNull, u"Object cannot be cast from DBNull to other types."},
     {kInvalidOperationReadOnly, u"Instance is read-only."},
@@ -458,7 +466,7 @@ TEST(StringResourcesTest, FormatsTextsWithArguments) {
 
 TEST(StringResourcesTest, ImageHoldsExactlyTheListedKeys) {
   const InternalResource& table = StringResources();
-  ASSERT_EQ(table.Count(), 52);
+  ASSERT_EQ(table.Count(), 57);
   std::set<std::u16string> inImage;
   for (int32_t i = 0; i < table.Count(); ++i) {
     std::u16string key;
@@ -474,8 +482,8 @@ TEST(StringResourcesTest, ImageFollowsThePublishedLayout) {
   const std::span<const uint8_t> image = EmbeddedStringsImage();
   const InternalResource& table = StringResources();
   EXPECT_EQ(table.TypeCount(), 0);
-  EXPECT_EQ(table.NameSection(), 596u);
-  EXPECT_EQ(table.DataSection(), 3018u);  // follows from the 52 keys
+  EXPECT_EQ(table.NameSection(), 636u);
+  EXPECT_EQ(table.DataSection(), 3279u);  // follows from the 57 keys
 
   // The name hashes precede the name positions, sorted as signed values, and each
   // is the hash of the name at the same index.

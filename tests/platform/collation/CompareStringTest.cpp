@@ -1,6 +1,9 @@
 // CompareStringEx and CompareStringW: orders, flags, lengths and errors.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+
 #include "platform/Collation.h"
 #include "platform/Errors.h"
 #include "platform/Locale.h"
@@ -149,16 +152,82 @@ const CompareCase kOrderCases[] = {
     {u"ca-ES-valencia", 0, u"\u00E7", u"d", CSTR_LESS_THAN},
 };
 
-TEST(CompareStringExTest, OrdersAsTheLocaleDoes) {
-  for (const CompareCase& c : kOrderCases) {
-    if (LeftOut(c.differs)) continue;
-    SCOPED_TRACE(Printable(c.locale) + " flags " + std::to_string(c.flags) + ": \"" +
-                 Printable(c.string1) + "\" vs \"" + Printable(c.string2) + "\"");
-    EXPECT_EQ(CompareStringEx(c.locale, c.flags, c.string1, -1, c.string2, -1, nullptr, nullptr, 0),
-              c.expected);
-    EXPECT_EQ(CompareStringEx(c.locale, c.flags, c.string2, -1, c.string1, -1, nullptr, nullptr, 0),
-              2 * CSTR_EQUAL - c.expected);
+// Orders that ICU's own data put otherwise: where the scripts, the supplementary
+// symbols and the diacritics sort.
+const CompareCase kWeightCases[] = {
+    // Every locale sorts Latin first, then Greek, Cyrillic, kana, Hebrew, Arabic, ...,
+    // Hangul and the ideographs last; ICU's locales put their own script first.
+    {u"ru-RU", 0, u"a", u"\u0434", CSTR_LESS_THAN},
+    {u"el-GR", 0, u"a", u"\u03B1", CSTR_LESS_THAN},
+    {u"he-IL", 0, u"a", u"\u05D0", CSTR_LESS_THAN},
+    {u"ar-SA", 0, u"a", u"\u0627", CSTR_LESS_THAN},
+    {u"ko-KR", 0, u"a", u"\uAC00", CSTR_LESS_THAN},
+    {u"zh-CN", 0, u"a", u"\u4E00", CSTR_LESS_THAN},
+    {u"ja-JP", 0, u"\u03B1", u"\u30A2", CSTR_LESS_THAN},
+    {u"en-US", 0, u"\u30A2", u"\u05D0", CSTR_LESS_THAN},
+    {u"en-US", 0, u"\u30A2", u"\uAC00", CSTR_LESS_THAN},
+    {u"ko-KR", 0, u"\uAC00", u"\u4E00", CSTR_LESS_THAN},
+    // Supplementary symbols and compatibility characters sort by code point after the
+    // letters of every script but Hangul, and symbols are not ignored among them.
+    {u"en-US", 0, u"z", u"\U0001F600", CSTR_LESS_THAN},
+    {u"sv-SE", 0, u"z", u"\U0001F600", CSTR_LESS_THAN},
+    {u"en-US", 0, u"1", u"\U0001F600", CSTR_LESS_THAN},
+    {u"en-US", 0, u"$", u"\U0001F600", CSTR_LESS_THAN},
+    {u"en-US", 0, u"\u30A2", u"\U0001F600", CSTR_LESS_THAN},
+    {u"ja-JP", 0, u"\u3042", u"\U0001F600", CSTR_LESS_THAN},
+    {u"en-US", 0, u"\U0001F600", u"\uAC00", CSTR_LESS_THAN},
+    {u"en-US", 0, u"\U0001F600", u"\u4E00", CSTR_LESS_THAN},
+    {u"en-US", 0, u"\U0001F600", u"\U0001F601", CSTR_LESS_THAN},
+    {u"en-US", 0, u"\U0001D400", u"\U0001F600", CSTR_LESS_THAN},  // MATHEMATICAL BOLD A
+    {u"en-US", 0, u"\U0001D400", u"z", CSTR_GREATER_THAN},
+    {u"en-US", 0, u"\U0001D7CE", u"9", CSTR_GREATER_THAN},  // MATHEMATICAL BOLD DIGIT ZERO
+    {u"en-US", NORM_IGNORECASE, u"\U0001D400", u"a", CSTR_GREATER_THAN},
+    {u"en-US", NORM_IGNORESYMBOLS, u"!", u"\U0001F600", CSTR_LESS_THAN},
+    {u"en-US", NORM_IGNORESYMBOLS, u"a\U0001F600", u"a", CSTR_GREATER_THAN},
+    // The diacritics weigh, lightest first: acute, grave, dot above, circumflex,
+    // diaeresis, caron, breve, macron, tilde, ring above, ogonek, cedilla, double acute.
+    {u"en-US", 0, u"\u00E1", u"\u00E0", CSTR_LESS_THAN},
+    {u"en-US", 0, u"\u0227", u"\u00E2", CSTR_LESS_THAN},
+    {u"en-US", 0, u"\u00E4", u"\u01CE", CSTR_LESS_THAN},
+    {u"en-US", 0, u"\u01CE", u"\u0103", CSTR_LESS_THAN},
+    {u"en-US", 0, u"\u0101", u"\u0105", CSTR_LESS_THAN},
+    {u"en-US", 0, u"\u00E4", u"\u00E5", CSTR_LESS_THAN},
+    {u"de-DE", 0, u"\u00E4", u"\u00E5", CSTR_LESS_THAN},
+    {u"en-US", 0, u"\u00F5", u"\u0151", CSTR_LESS_THAN},
+    {u"en-US", NORM_IGNORECASE, u"o\u0308", u"\u00F6", CSTR_EQUAL},
+    // The dotless i is an i with the lightest mark of all.
+    {u"en-US", 0, u"\u0131", u"\u00ED", CSTR_LESS_THAN},
+    // Czech weighs the diaeresis lightest; Czech and Slovak weigh the dotted capital I
+    // as the dotless i.
+    {u"cs-CZ", 0, u"\u00E4", u"\u00E1", CSTR_LESS_THAN},
+    {u"cs-CZ", 0, u"\u0131", u"\u0130", CSTR_LESS_THAN},
+    {u"cs-CZ", NORM_IGNORECASE, u"\u0131", u"\u0130", CSTR_EQUAL},
+    {u"sk-SK", NORM_IGNORECASE, u"\u0131", u"\u0130", CSTR_EQUAL},
+    // Danish "aa" is "\u00E5" with a diacritic.
+    {u"da-DK", NORM_IGNORECASE, u"\u00E5", u"aa", CSTR_LESS_THAN},
+    {u"da-DK", 0, u"\u00C5", u"aa", CSTR_LESS_THAN},
+};
+
+void ExpectOrders(const CompareCase* begin, const CompareCase* end) {
+  for (const CompareCase* c = begin; c != end; ++c) {
+    if (LeftOut(c->differs)) continue;
+    SCOPED_TRACE(Printable(c->locale) + " flags " + std::to_string(c->flags) + ": \"" +
+                 Printable(c->string1) + "\" vs \"" + Printable(c->string2) + "\"");
+    EXPECT_EQ(
+        CompareStringEx(c->locale, c->flags, c->string1, -1, c->string2, -1, nullptr, nullptr, 0),
+        c->expected);
+    EXPECT_EQ(
+        CompareStringEx(c->locale, c->flags, c->string2, -1, c->string1, -1, nullptr, nullptr, 0),
+        2 * CSTR_EQUAL - c->expected);
   }
+}
+
+TEST(CompareStringExTest, OrdersAsTheLocaleDoes) {
+  ExpectOrders(std::begin(kOrderCases), std::end(kOrderCases));
+}
+
+TEST(CompareStringExTest, WeighsScriptsSupplementarySymbolsAndDiacritics) {
+  ExpectOrders(std::begin(kWeightCases), std::end(kWeightCases));
 }
 
 TEST(CompareStringExTest, TakesLengthsAsGiven) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/Collation.h"
 #include "platform/Errors.h"
@@ -105,6 +106,56 @@ TEST(FindNLSStringExTest, FindsAsTheLocaleCompares) {
     } else {
       EXPECT_EQ(GetLastError(), ERROR_SUCCESS);
     }
+  }
+}
+
+// Long texts, where the search rules out most sections without comparing them: the
+// answers are those of comparing every section. The source is a filler of about 60,000
+// units with the needle in the middle (under Wine, whose search takes seconds for each
+// thousand units, of about 4,000).
+TEST(FindNLSStringExTest, FindsInLongTexts) {
+  const std::u16string line = u"The quick brown fox jumps over the lazy dog; co-op caf\u00E9s: 12 ";
+  const size_t fillerLength = tests::RunningUnderWine() ? 2000 : 30000;
+  std::u16string filler;
+  while (filler.size() < fillerLength) filler += line;
+  const struct {
+    const char16_t* locale;
+    DWORD flags;
+    const char16_t* needle;  // set between two fillers
+    const char16_t* value;
+    const char16_t* match;   // the first (or, from the end, last) match; nullptr: none
+    int found;
+  } cases[] = {
+      {u"en-US", FIND_FROMSTART, u"Medieval Architecture", u"Medieval Architecture",
+       u"Medieval Architecture", 21},
+      {u"en-US", FIND_FROMSTART | NORM_IGNORECASE, u"MEDIEVAL", u"medieval", u"MEDIEVAL", 8},
+      {u"en-US", FIND_FROMEND, u"Medieval", u"Medieval", u"Medieval", 8},
+      {u"en-US", FIND_FROMSTART, u"", u"Ruritania", nullptr, 0},
+      {u"en-US", FIND_FROMEND, u"", u"The quick brown fox jumps over the lazy cat", nullptr, 0},
+      {u"en-US", FIND_FROMSTART | NORM_IGNORENONSPACE, u"", u"cafes:", u"caf\u00E9s:", 6},
+      // The ignored symbols in front join the match.
+      {u"en-US", FIND_FROMSTART | NORM_IGNORESYMBOLS, u"", u"coop", u"; co-op", 7},
+      {u"en-US", FIND_FROMSTART, u"", u"-op", u"-op", 3},
+      {u"en-US", FIND_STARTSWITH, u"", u"The quick", u"The quick", 9},
+      {u"en-US", FIND_ENDSWITH, u"", u"dog; co-op", nullptr, 0},
+      {u"cs-CZ", FIND_FROMSTART, u"chata", u"chata", u"chata", 5},
+      {u"da-DK", FIND_FROMSTART, u"Aarhus", u"\u00C5rhus", nullptr, 0},
+      {u"ja-JP", FIND_FROMSTART, u"\u30AB\u30FC\u30C9", u"\u30AB\u30FC", u"\u30AB\u30FC", 2},
+      {u"en-US", FIND_FROMSTART, u"\U0001F600!", u"\U0001F600", u"\U0001F600", 2},
+  };
+  for (const auto& c : cases) {
+    const std::u16string source = filler + c.needle + filler;
+    const bool fromEnd = (c.flags & FIND_FROMEND) != 0;
+    const int expected = c.match == nullptr ? -1
+                         : fromEnd          ? static_cast<int>(source.rfind(c.match))
+                                            : static_cast<int>(source.find(c.match));
+    SCOPED_TRACE(Printable(c.locale) + " flags " + std::to_string(c.flags) + ": \"" +
+                 Printable(c.value) + "\"");
+    int found = -7;
+    EXPECT_EQ(FindNLSStringEx(c.locale, c.flags, source.data(), static_cast<int>(source.size()),
+                              c.value, -1, &found, nullptr, nullptr, 0),
+              expected);
+    EXPECT_EQ(found, expected >= 0 ? c.found : -7);
   }
 }
 

@@ -65,7 +65,8 @@ TEST(SortKeyTest, OrdersAsCompareStringEx) {
       u"coop", u"co-op", u"coo-p", u"Coop", u"CO-OP", u"can't", u"can-t", u"cant",
       u"a",    u"A",     u"ab",    u"a b",  u"a-b",   u"a!b",   u"a--b",  u"-a",
       u"-",    u"--",    u"\u00E9", u"e\u0301", u"E", u"\uFF45", u"a10", u"a9",
-      u"x\uFF0Dy", u"x-y", u"x\u2010y", u"\u00E4", u"ae", u"\U0001F600"};
+      u"x\uFF0Dy", u"x-y", u"x\u2010y", u"\u00E4", u"ae", u"\U0001F600", u"\u00E5",
+      u"\U0001D400", u"\u0131", u"\uAC00", u"\u30A2"};
   const DWORD flagSets[] = {0,
                             NORM_IGNORECASE,
                             NORM_IGNORENONSPACE,

@@ -130,6 +130,19 @@ const ValueCase kValueCases[] = {
     {u"en-US", LOCALE_IREADINGLAYOUT, u"0"},
     {u"he-IL", LOCALE_IREADINGLAYOUT, u"1"},
     {u"ar-SA", LOCALE_IREADINGLAYOUT, u"1"},
+    // Patterns and symbols where Windows' data depart from CLDR's.
+    {u"tr-TR", LOCALE_INEGCURR, u"0"},
+    {u"ar-SA", LOCALE_ICURRENCY, u"1"},
+    {u"ar-SA", LOCALE_INEGCURR, u"4"},
+    {u"ar-EG", LOCALE_INEGCURR, u"4"},
+    {u"ar-MA", LOCALE_ICURRENCY, u"1"},
+    {u"fa-IR", LOCALE_INEGNUMBER, u"3"},
+    {u"id-ID", LOCALE_ICURRENCY, u"0"},
+    {u"id-ID", LOCALE_INEGCURR, u"1"},
+    {u"hr-HR", LOCALE_INEGNUMBER, u"2"},
+    {u"hr-BA", LOCALE_INEGNUMBER, u"1"},
+    {u"ro-RO", LOCALE_SCURRENCY, u"lei"},
+    {u"ro-MD", LOCALE_SCURRENCY, u"L"},
     // The invariant locale.
     {u"", LOCALE_SNAME, u""},
     {u"", LOCALE_SISO639LANGNAME, u"iv"},
@@ -204,7 +217,8 @@ TEST(GetLocaleInfoTest, ReturnNumberGivesADword) {
   } cases[] = {{u"en-US", LOCALE_IDEFAULTANSICODEPAGE, 1252}, {u"en-US", LOCALE_IDEFAULTEBCDICCODEPAGE, 37},
                {u"ja-JP", LOCALE_IDEFAULTANSICODEPAGE, 932},  {u"de-DE", LOCALE_ICURRENCY, 3},
                {u"th-TH", LOCALE_ICALENDARTYPE, 7},           {u"he-IL", LOCALE_IREADINGLAYOUT, 1},
-               {u"", LOCALE_INEGNUMBER, 1}};
+               {u"", LOCALE_INEGNUMBER, 1},                   {u"ar-SA", LOCALE_INEGCURR, 4},
+               {u"fa-IR", LOCALE_INEGNUMBER, 3}};
   for (const auto& c : cases) {
     DWORD value = 0xDEADBEEF;
     EXPECT_EQ(GetLocaleInfoEx(c.locale, c.type | LOCALE_RETURN_NUMBER,

@@ -56,9 +56,11 @@ TEST(CalendarPropertyTest, EveryDayAgreesWithAnIndependentAlgorithm) {
     const int64_t ticks = n * dt::kTicksPerDay + (n % 2 == 0 ? 0 : dt::kTicksPerDay - 1);
     const DateTime time(ticks);
     const dt::CivilDate date = dt::DecomposeDate(ticks);
+    const dt::CivilDate fast = dt::FastDecomposeDate(ticks);
     const bool agrees =
         time.Year() == expected.year && time.Month() == expected.month &&
-        time.Day() == expected.day && date.year == expected.year &&
+        time.Day() == expected.day && date.year == expected.year && fast.year == expected.year &&
+        fast.month == expected.month && fast.day == expected.day &&
         date.month == expected.month && date.day == expected.day &&
         dt::GetDatePart(ticks, dt::DatePart::DayOfYear) ==
             n - (DaysFromCivil(expected.year, 1, 1) - kYearOne) + 1 &&

@@ -33,4 +33,13 @@ struct ORBEL_API OutOfLineValueRules {
   static void CheckOrdered();
 };
 
+// Further interfaces that a box of T implements: none, unless the header of T
+// specialises this (the DateTime and TimeSpan boxes are IFormattable). The deleted
+// ToString lets ValueType name the ToString of every such base.
+template <class T>
+struct BoxInterfaces {
+  struct None {};
+  void ToString(None) const = delete;
+};
+
 }  // namespace orbel::system::detail

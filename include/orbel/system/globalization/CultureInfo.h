@@ -113,6 +113,21 @@ class ORBEL_API CultureInfo : public Object, public ICloneable, public IFormatPr
   // flag as it is then (src/system/globalization/CultureInfoNumberFormat.cpp).
   virtual Ref<NumberFormatInfo> NumberFormat() const;
 
+  // ----- Dates (CultureInfoCalendar.cpp) -----
+
+  // The culture's date and time patterns and names, created on first use over its
+  // calendar with the culture's read-only flag as it is then.
+  virtual Ref<DateTimeFormatInfo> DateTimeFormat() const;
+  // The calendar of the locale's default calendar type (LOCALE_ICALENDARTYPE): the
+  // Gregorian variants, Japanese, Taiwan, Korean or Thai Buddhist calendar. A locale
+  // whose default is a calendar the library does not build (Hijri, Um al-Qura,
+  // Hebrew, Persian) gets the localized Gregorian calendar. Created on first use,
+  // read-only when the culture is.
+  Ref<globalization::Calendar> Calendar() const;
+  // A new object of each calendar the locale offers and the library builds, the
+  // default first.
+  std::vector<Ref<globalization::Calendar>> OptionalCalendars() const;
+
   // The culture's casing and writing-system properties, created on first use with the
   // culture's read-only flag as it is then.
   virtual Ref<globalization::TextInfo> TextInfo() const;

@@ -157,20 +157,27 @@ void CheckLoaded(const std::map<std::u16string, ModelKey>& tree, const std::vect
       FuzzFail("the loaded key \"" + Printable(path) + "\" cannot be opened");
     }
     platform::DWORD subKeys = 0;
+    platform::DWORD longestSubKey = 0;
     platform::DWORD valueCount = 0;
-    platform::RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subKeys, nullptr, nullptr, &valueCount, nullptr,
-                               nullptr, nullptr, nullptr);
+    platform::RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subKeys, &longestSubKey, nullptr, &valueCount,
+                               nullptr, nullptr, nullptr, nullptr);
     const std::vector<std::u16string>& expectedChildren = childrenOf[path];
+    std::size_t expectedLongest = 0;
+    for (const std::u16string& child : expectedChildren) expectedLongest = std::max(expectedLongest, child.size());
+    if (subKeys != expectedChildren.size() || longestSubKey != expectedLongest || valueCount != values.size())
+      FuzzFail("the loaded key \"" + Printable(path) + "\" reports other subkey or value figures");
+    // A name buffer of the longest subkey's length and its terminator takes every name.
     std::vector<std::u16string> children;
-    for (platform::DWORD i = 0;; ++i) {
-      char16_t name[300];
-      platform::DWORD length = 300;
-      if (platform::RegEnumKeyExW(key, i, name, &length, nullptr, nullptr, nullptr, nullptr) != platform::ERROR_SUCCESS)
-        break;
-      children.push_back(Fold(std::u16string_view(name, length)));
+    std::vector<char16_t> name(longestSubKey + 1);
+    for (platform::DWORD i = 0; i < subKeys; ++i) {
+      platform::DWORD length = longestSubKey + 1;
+      if (platform::RegEnumKeyExW(key, i, name.data(), &length, nullptr, nullptr, nullptr, nullptr) !=
+          platform::ERROR_SUCCESS)
+        FuzzFail("subkey " + std::to_string(i) + " of \"" + Printable(path) + "\" cannot be listed");
+      children.push_back(Fold(std::u16string_view(name.data(), length)));
     }
-    if (children != expectedChildren || subKeys != expectedChildren.size() || valueCount != values.size())
-      FuzzFail("the loaded key \"" + Printable(path) + "\" has other subkeys or another number of values");
+    if (children != expectedChildren)
+      FuzzFail("the loaded key \"" + Printable(path) + "\" has other subkeys");
     for (const auto& [folded, value] : values) {
       platform::DWORD type = 0;
       platform::DWORD size = 0;

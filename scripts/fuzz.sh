@@ -54,19 +54,21 @@ run_target() {
   fi
   local dict=()
   [[ -f tests/fuzz/dict/$name.dict ]] && dict=("-dict=tests/fuzz/dict/$name.dict")
-  local before
+  local before started
   before=$(find "$crashes" -type f | wc -l)
+  started=$(date +%s)
   "$program" -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$crashes/" "${dict[@]}" "${extra[@]}" \
     "$work" "$seeds" >"$log" 2>&1
   local status=$?
-  local found runs coverage
+  local found runs took coverage
   found=$(($(find "$crashes" -type f | wc -l) - before))
   runs=$(grep -E '^stat::number_of_executed_units:' "$log" | awk '{s += $2} END {print s + 0}')
+  took=$(($(date +%s) - started))
   coverage=$(grep -E '^#[0-9]+.*cov: [0-9]+ ft: [0-9]+' "$log" | tail -n 1 |
     sed -E 's/.*cov: ([0-9]+) ft: ([0-9]+).*/cov \1, ft \2/')
-  printf '%s: exit %d, %s runs, %s, %d new crash input(s)\n' \
-    "$name" "$status" "$runs" "${coverage:-no coverage line}" "$found" >"$summary"
+  printf '%s: exit %d, %s runs in %d s, %s, %d new crash input(s)\n' \
+    "$name" "$status" "$runs" "$took" "${coverage:-no coverage line}" "$found" >"$summary"
 }
 
 echo "==== fuzz: ${#targets[@]} target(s), $seconds s each, $jobs at a time"

@@ -1,11 +1,13 @@
 // Console output of Google Benchmark plus, at the end, benchmarks' times as multiples
-// of others' ("ours / reference time ratio: 1.42"), one line per pair.
+// of others' ("ours / reference time ratio: 1.42"), one line per pair; with
+// --benchmark_repetitions, of the medians.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,13 +28,18 @@ class RatioReporter : public benchmark::ConsoleReporter {
   explicit RatioReporter(std::vector<Pair> pairs) : pairs_(std::move(pairs)) {}
 
   void ReportRuns(const std::vector<Run>& runs) override {
-    // One time per benchmark: the mean when repetitions are aggregated (it is reported
-    // after the single runs), else the run's own.
+    // One time per benchmark: the median when repetitions are aggregated (it is
+    // reported after the single runs; on a shared machine it is steadier than the
+    // mean), else the run's own.
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean") {
-        times_[run.run_name.function_name] = run.GetAdjustedRealTime();
-      } else if (run.run_type == Run::RT_Iteration && !times_.contains(run.run_name.function_name)) {
-        times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+      const std::string& name = run.run_name.function_name;
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        times_[name] = run.GetAdjustedRealTime();
+        medians_.insert(name);
+      } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean") {
+        if (!medians_.contains(name)) times_[name] = run.GetAdjustedRealTime();
+      } else if (run.run_type == Run::RT_Iteration && !times_.contains(name)) {
+        times_[name] = run.GetAdjustedRealTime();
       }
     }
     ConsoleReporter::ReportRuns(runs);
@@ -52,6 +59,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
  private:
   std::vector<Pair> pairs_;
   std::map<std::string, double> times_;
+  std::set<std::string> medians_;
 };
 
 }  // namespace orbel::bench

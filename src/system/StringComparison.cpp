@@ -21,24 +21,31 @@ using globalization::CompareOptions;
 using globalization::CultureInfo;
 using globalization::CultureInfoAccess;
 using globalization::ThreadCultures;
+using internals::locale::LocaleData;
 
-// The culture and options a comparison type stands for.
+// The culture and options a comparison type stands for, with the platform's flags
+// for those options.
 struct Mapping {
   bool currentCulture;  // else the invariant culture
   CompareOptions options;
+  uint32_t nlsFlags;
 };
 
+constexpr Mapping MakeMapping(bool currentCulture, CompareOptions options) {
+  return {currentCulture, options, LocaleData::ToNlsFlags(options)};
+}
+
 constexpr Mapping kMappings[] = {
-    {true, CompareOptions::None},               // CurrentCulture
-    {true, CompareOptions::IgnoreCase},         // CurrentCultureIgnoreCase
-    {false, CompareOptions::None},              // InvariantCulture
-    {false, CompareOptions::IgnoreCase},        // InvariantCultureIgnoreCase
-    {false, CompareOptions::Ordinal},           // Ordinal
-    {false, CompareOptions::OrdinalIgnoreCase}, // OrdinalIgnoreCase
+    MakeMapping(true, CompareOptions::None),                // CurrentCulture
+    MakeMapping(true, CompareOptions::IgnoreCase),          // CurrentCultureIgnoreCase
+    MakeMapping(false, CompareOptions::None),               // InvariantCulture
+    MakeMapping(false, CompareOptions::IgnoreCase),         // InvariantCultureIgnoreCase
+    MakeMapping(false, CompareOptions::Ordinal),            // Ordinal
+    MakeMapping(false, CompareOptions::OrdinalIgnoreCase),  // OrdinalIgnoreCase
 };
 
 // Throws ArgumentOutOfRangeException(paramName) for a value outside the six.
-inline Mapping MappingOf(StringComparison comparisonType, const char16_t* paramName) {
+inline const Mapping& MappingOf(StringComparison comparisonType, const char16_t* paramName) {
   const auto index = static_cast<uint32_t>(comparisonType);
   if (index >= std::size(kMappings)) [[unlikely]] detail::ThrowArgumentOutOfRange(paramName);
   return kMappings[index];
@@ -55,25 +62,29 @@ auto WithCompareInfo(const Mapping& mapping, F&& f) {
       CultureOf(mapping), [&f](const CompareInfo& compare, bool) { return f(compare); });
 }
 
+// CompareInfo::Compare of two whole present strings, asked of the mapping's culture.
+[[gnu::noinline]] int32_t CompareThroughCompareInfo(const Mapping& mapping, const String& a,
+                                                    const String& b) {
+  return CultureInfoAccess::WithCompareInfo(CultureOf(mapping), [&](const CompareInfo& compare,
+                                                                   bool) {
+    return compare.Compare(a, 0, a.Length(), b, 0, b.Length(), mapping.options);
+  });
+}
+
 // The culture route's comparison of two whole present strings: what
 // CompareInfo::Compare gives for them (they pass its range checks, and a mapping's
 // culture options pass its option checks), without the checks when the comparer is
 // the library's own: then it is the comparison of the culture's locale data (the
 // thread's invariant record, or the current culture's, which the thread keeps at
-// hand).
-inline int32_t CompareWhole(const Mapping& mapping, const String& a, const String& b) {
-  const internals::locale::LocaleData* locale =
-      mapping.currentCulture ? ThreadCultures().CurrentPlainLocale()
-                             : internals::locale::LocaleData::Invariant().get();
-  if (locale == nullptr) {
-    return CultureInfoAccess::WithCompareInfo(CultureOf(mapping), [&](const CompareInfo& compare,
-                                                                     bool) {
-      return compare.Compare(a, 0, a.Length(), b, 0, b.Length(), mapping.options);
-    });
-  }
+// hand). Inline in each caller: it is the path of every culture-aware comparison.
+[[gnu::always_inline]] inline int32_t CompareWhole(const Mapping& mapping, const String& a,
+                                                   const String& b) {
+  const LocaleData* locale = mapping.currentCulture ? ThreadCultures().CurrentPlainLocale()
+                                                    : LocaleData::Invariant().get();
+  if (locale == nullptr) [[unlikely]] return CompareThroughCompareInfo(mapping, a, b);
   if (a.empty()) return b.empty() ? 0 : -1;
   if (b.empty()) return 1;
-  return locale->Compare(a.View(), b.View(), mapping.options);
+  return locale->CompareWithFlags(a.View(), b.View(), mapping.nlsFlags);
 }
 
 // lengthA for Compare: length, cut short at the end of strA (compared unsigned, so
@@ -99,7 +110,7 @@ int32_t String::Compare(const String& strA, int32_t indexA, const String& strB, 
 
 int32_t String::Compare(const String& strA, int32_t indexA, const String& strB, int32_t indexB,
                         int32_t length, StringComparison comparisonType) {
-  const Mapping mapping = MappingOf(comparisonType, u"comparisonType");
+  const Mapping& mapping = MappingOf(comparisonType, u"comparisonType");
   const int32_t lengthA = CutLength(strA, indexA, length);
   const int32_t lengthB = CutLength(strB, indexB, length);
   return WithCompareInfo(mapping, [&](const CompareInfo& compare) {
@@ -110,7 +121,7 @@ int32_t String::Compare(const String& strA, int32_t indexA, const String& strB, 
 // Ordinal comparison is inline in String.h.
 int32_t String::CompareWholeStrings(const String& strA, const String& strB,
                                     StringComparison comparisonType) {
-  const Mapping mapping = MappingOf(comparisonType, u"comparisonType");
+  const Mapping& mapping = MappingOf(comparisonType, u"comparisonType");
   if (strA.SameStorage(strB)) return 0;
   if (strA.IsNull()) return -1;
   if (strB.IsNull()) return 1;
@@ -122,7 +133,7 @@ int32_t String::CompareWholeStrings(const String& strA, const String& strB,
 }
 
 bool String::Equals(const String& a, const String& b, StringComparison comparisonType) {
-  const Mapping mapping = MappingOf(comparisonType, u"comparison");
+  const Mapping& mapping = MappingOf(comparisonType, u"comparison");
   if (a.SameStorage(b)) return true;
   if (a.IsNull() || b.IsNull()) return false;
   if (mapping.options == CompareOptions::Ordinal) return a.View() == b.View();
@@ -137,7 +148,7 @@ int32_t String::IndexOf(const String& source, const String& value, int32_t start
   globalization::CheckPresent(value, u"value");
   if (value.empty()) return 0;
   globalization::CheckSection(source, startIndex, count, u"index", u"count");
-  const Mapping mapping = MappingOf(comparisonType, u"comparisonType");
+  const Mapping& mapping = MappingOf(comparisonType, u"comparisonType");
   return WithCompareInfo(mapping, [&](const CompareInfo& compare) {
     return compare.IndexOf(source, value, startIndex, count, mapping.options);
   });
@@ -150,7 +161,7 @@ int32_t String::IndexOf(const String& source, const String& value,
 
 bool String::StartsWith(const String& s, const String& value, StringComparison comparisonType) {
   globalization::CheckPresent(value, u"value");
-  const Mapping mapping = MappingOf(comparisonType, u"comparisonType");
+  const Mapping& mapping = MappingOf(comparisonType, u"comparisonType");
   if (mapping.options == CompareOptions::Ordinal) {
     return s.size() >= value.size() && s.View().substr(0, value.size()) == value.View();
   }

@@ -173,7 +173,25 @@ void BM_IcuGetSortKeyVectorWords(benchmark::State& state) {
   }
   state.SetItemsProcessed(keys);
 }
+// The platform layer's LCMapStringEx alone, for where the time goes.
+void BM_PlatformSortKeyWords(benchmark::State& state) {
+  using namespace orbel::platform;
+  alignas(char16_t) uint8_t key[512];
+  int64_t keys = 0;
+  for (auto _ : state) {
+    for (const std::u16string& word : Words()) {
+      benchmark::DoNotOptimize(LCMapStringEx(u"en-US", LCMAP_SORTKEY | NORM_LINGUISTIC_CASING,
+                                             word.data(), static_cast<int>(word.size()),
+                                             reinterpret_cast<char16_t*>(key), 512, nullptr,
+                                             nullptr, 0));
+      benchmark::ClobberMemory();
+    }
+    keys += static_cast<int64_t>(Words().size());
+  }
+  state.SetItemsProcessed(keys);
+}
 BENCHMARK(BM_GetSortKeyWords);
+BENCHMARK(BM_PlatformSortKeyWords);
 BENCHMARK(BM_IcuGetSortKeyWords);
 BENCHMARK(BM_IcuGetSortKeyVectorWords);
 
@@ -224,6 +242,8 @@ int main(int argc, char** argv) {
       {"BM_CompareCurrentCultureTitles", "BM_IcuStrcollTitles",
        "Compare(CurrentCulture) / ucol_strcoll, titles"},
       {"BM_GetSortKeyWords", "BM_IcuGetSortKeyWords", "GetSortKey / ucol_getSortKey"},
+      {"BM_PlatformSortKeyWords", "BM_IcuGetSortKeyWords",
+       "platform LCMapStringEx(LCMAP_SORTKEY) / ucol_getSortKey"},
       {"BM_GetSortKeyWords", "BM_IcuGetSortKeyVectorWords",
        "GetSortKey / ucol_getSortKey into a vector"},
       {"BM_CompareOrdinalWords", "BM_U16StringViewCompareWords",

@@ -174,7 +174,11 @@ class LocaleData : public system::OrbelObject {
   // -1, 0 or 1 under ToNlsFlags(options). Throws on platform failure. (Inline: it is
   // the path of every culture-aware string comparison.)
   int32_t Compare(std::u16string_view s1, std::u16string_view s2, CompareOptions options) const {
-    const uint32_t flags = ToNlsFlags(options);
+    return CompareWithFlags(s1, s2, ToNlsFlags(options));
+  }
+  // The same with the platform's comparison flags (ToNlsFlags of the options), for
+  // callers that know them beforehand.
+  int32_t CompareWithFlags(std::u16string_view s1, std::u16string_view s2, uint32_t flags) const {
     // The platform wants pointers even for empty text.
     const char16_t* p1 = s1.data() != nullptr ? s1.data() : u"";
     const char16_t* p2 = s2.data() != nullptr ? s2.data() : u"";
@@ -203,6 +207,12 @@ class LocaleData : public system::OrbelObject {
   // The sort key's bytes without the platform's terminating zero byte; empty when the
   // platform cannot map the source.
   std::vector<uint8_t> GetSortKey(std::u16string_view source, CompareOptions options) const;
+  // The same into buffer (aligned for char16_t): writes the key and the platform's
+  // terminating zero byte when both fit in capacity bytes, and returns the key's size
+  // either way, so that a size of capacity or more asks for a larger buffer. 0 is the
+  // empty key.
+  int32_t GetSortKey(std::u16string_view source, CompareOptions options, uint8_t* buffer,
+                     int32_t capacity) const;
 
   // The sort-data version: the first call of any of the three fetches all three.
   // Throws when the platform's version query fails. By LCID the effective identifier

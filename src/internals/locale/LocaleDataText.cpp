@@ -100,29 +100,38 @@ bool LocaleData::IsSuffix(std::u16string_view source, std::u16string_view value,
 
 // ----- Sort keys -----
 
-std::vector<uint8_t> LocaleData::GetSortKey(std::u16string_view source,
-                                            CompareOptions options) const {
-  if (source.empty()) return {};  // the platform refuses an empty source
+int32_t LocaleData::GetSortKey(std::u16string_view source, CompareOptions options,
+                               uint8_t* buffer, int32_t capacity) const {
+  if (source.empty()) return 0;  // the platform refuses an empty source
   const uint32_t flags = ToNlsFlags(options) | LCMAP_SORTKEY;
-  auto map = [&](uint8_t* destination, int capacity) {
+  auto map = [&](uint8_t* destination, int size) {
     auto* bytes = reinterpret_cast<char16_t*>(destination);
     return addressedByName_
-               ? LCMapStringEx(NameZ(), flags, source.data(), LengthOf(source), bytes, capacity,
+               ? LCMapStringEx(NameZ(), flags, source.data(), LengthOf(source), bytes, size,
                                nullptr, nullptr, 0)
-               : LCMapStringW(Id(), flags, source.data(), LengthOf(source), bytes, capacity);
+               : LCMapStringW(Id(), flags, source.data(), LengthOf(source), bytes, size);
   };
-  // The keys of words and titles fit a small buffer, so one call usually suffices; the
-  // size query is made for the rest. The terminating zero byte is not part of the key.
-  alignas(char16_t) uint8_t small[kSortKeyGuess];
-  int count = map(small, kSortKeyGuess);
-  if (count > 0) return std::vector<uint8_t>(small, small + count - 1);
-  if (GetLastError() != ERROR_INSUFFICIENT_BUFFER) return {};
+  // The keys of words and titles fit the caller's buffer, so one call usually
+  // suffices; the size query is made for the rest. The terminating zero byte is not
+  // part of the key.
+  if (capacity > 0) {
+    const int count = map(buffer, capacity);
+    if (count > 0) return count - 1;
+    if (GetLastError() != ERROR_INSUFFICIENT_BUFFER) return 0;
+  }
   const int size = map(nullptr, 0);
-  if (size <= 0) return {};
-  std::vector<uint8_t> key(static_cast<size_t>(size));
-  count = map(key.data(), size);
-  if (count <= 0) return {};
-  key.resize(static_cast<size_t>(count - 1));
+  return size > 0 ? size - 1 : 0;
+}
+
+std::vector<uint8_t> LocaleData::GetSortKey(std::u16string_view source,
+                                            CompareOptions options) const {
+  alignas(char16_t) uint8_t small[kSortKeyGuess];
+  const int32_t size = GetSortKey(source, options, small, kSortKeyGuess);
+  if (size < kSortKeyGuess) return std::vector<uint8_t>(small, small + size);
+  std::vector<uint8_t> key(static_cast<size_t>(size) + 1);
+  const int32_t written = GetSortKey(source, options, key.data(), size + 1);
+  // A failing second call gives the empty key.
+  key.resize(written <= size ? static_cast<size_t>(written) : 0);
   return key;
 }
 

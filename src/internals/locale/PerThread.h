@@ -15,6 +15,10 @@ namespace orbel::internals::locale {
 // One T per thread, created on the thread's first Get() and deleted when the thread
 // ends. The object of the process's main thread is not deleted at exit (the system
 // runs no key destructors for it); it is reclaimed with the process.
+//
+// The key owns the object; a trivially destructible thread_local pointer beside it
+// only finds it quickly (Get runs on every culture-aware comparison), and is cleared
+// before the object is deleted.
 template <class T>
 class PerThread {
  public:
@@ -22,9 +26,9 @@ class PerThread {
 
   // The calling thread's object, created on first use.
   static T& Get() {
-    void* object = pthread_getspecific(Key());
-    if (object == nullptr) object = Create();
-    return *static_cast<T*>(object);
+    T* object = current_;
+    if (object == nullptr) [[unlikely]] object = Attach();
+    return *object;
   }
 
   // The calling thread's object, or null when the thread has not made one.
@@ -40,17 +44,28 @@ class PerThread {
     return key;
   }
 
-  static void* Create() {
-    T* object = new T();
-    if (pthread_setspecific(Key(), object) != 0) {
-      delete object;
-      std::abort();  // the system could not store the pointer
+  // The key's object, created when the thread has none (also when Get runs again
+  // while the thread ends, after its object was deleted).
+  [[gnu::noinline]] static T* Attach() {
+    T* object = static_cast<T*>(pthread_getspecific(Key()));
+    if (object == nullptr) {
+      object = new T();
+      if (pthread_setspecific(Key(), object) != 0) {
+        delete object;
+        std::abort();  // the system could not store the pointer
+      }
     }
+    current_ = object;
     return object;
   }
 
   // The system has already cleared the thread's value when this runs.
-  static void Destroy(void* object) { delete static_cast<T*>(object); }
+  static void Destroy(void* object) {
+    if (current_ == object) current_ = nullptr;
+    delete static_cast<T*>(object);
+  }
+
+  static inline constinit thread_local T* current_ = nullptr;
 };
 
 }  // namespace orbel::internals::locale

@@ -6,6 +6,8 @@
 #include <unicode/utf16.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -52,10 +54,10 @@ UChar32 MapCodePoint(UChar32 c, CaseMapping target, Rules rules) {
   return mapped;
 }
 
-// Maps the code points of [begin, end). A code point whose mapping would change the
-// UTF-16 length (no simple mapping does) is kept.
-void MapRange(const char16_t* source, int begin, int end, CaseMapping target, Rules rules,
-              char16_t* destination) {
+// Maps the code points of [begin, end) one at a time. A code point whose mapping
+// would change the UTF-16 length (no simple mapping does) is kept.
+void MapEachCodePoint(const char16_t* source, int begin, int end, CaseMapping target,
+                      Rules rules, char16_t* destination) {
   int i = begin;
   while (i < end) {
     const int start = i;
@@ -68,12 +70,84 @@ void MapRange(const char16_t* source, int begin, int end, CaseMapping target, Ru
   }
 }
 
+// The mapping of every code unit that is not a surrogate, as MapCodePoint gives it,
+// for one mapping and one set of rules: 256 blocks of 256 units, each block built the
+// first time a unit of it is mapped. An entry holds the mapped unit minus the unit
+// (modulo 2^16), so that the many blocks where nothing changes share one block of
+// zeros. Blocks are built from immutable ICU data: threads that race on one build
+// equal blocks, and one of them is kept until the process ends.
+class UnitTable {
+ public:
+  // The mapped unit of u, which is not a surrogate.
+  char16_t Map(char16_t u, CaseMapping target, Rules rules) {
+    const uint16_t* block = blocks_[u >> 8].load(std::memory_order_acquire);
+    if (block == nullptr) [[unlikely]] block = Build(u >> 8, target, rules);
+    return static_cast<char16_t>(u + block[u & 0xFF]);
+  }
+
+ private:
+  static constexpr uint16_t kUnchanged[256] = {};
+
+  // Out of line, so that the mapping loop keeps its values in registers.
+  [[gnu::noinline, gnu::cold]] const uint16_t* Build(unsigned high, CaseMapping target,
+                                                     Rules rules) {
+    auto block = std::make_unique<uint16_t[]>(256);
+    bool changes = false;
+    for (unsigned low = 0; low < 256; ++low) {
+      const UChar32 c = static_cast<UChar32>(high << 8 | low);
+      if (U16_IS_SURROGATE(c)) continue;  // mapped as code points, never here
+      const UChar32 mapped = MapCodePoint(c, target, rules);
+      if (mapped == c || U16_LENGTH(mapped) != 1) continue;
+      block[low] = static_cast<uint16_t>(mapped - c);
+      changes = true;
+    }
+    const uint16_t* built = changes ? block.get() : kUnchanged;
+    const uint16_t* expected = nullptr;
+    if (!blocks_[high].compare_exchange_strong(expected, built, std::memory_order_acq_rel)) {
+      return expected;  // another thread's equal block
+    }
+    if (changes) block.release();  // kept until the process ends
+    return built;
+  }
+
+  std::atomic<const uint16_t*> blocks_[256] = {};
+};
+
+// One table for each mapping and set of rules.
+constinit UnitTable unitTables[3][3];
+
+UnitTable& TableFor(CaseMapping target, Rules rules) {
+  return unitTables[static_cast<int>(target)][static_cast<int>(rules)];
+}
+
+// What MapEachCodePoint gives, through the unit tables: surrogates, paired or not,
+// still go one code point at a time.
+void MapUnits(const char16_t* source, int begin, int end, CaseMapping target, Rules rules,
+              char16_t* destination) {
+  UnitTable& table = TableFor(target, rules);
+  int i = begin;
+  while (i < end) {
+    const char16_t u = source[i];
+    if (U16_IS_SURROGATE(u)) [[unlikely]] {
+      const int start = i;
+      U16_FWD_1(source, i, end);
+      MapEachCodePoint(source, start, i, target, rules, destination);
+      continue;
+    }
+    destination[i] = table.Map(u, target, rules);
+    ++i;
+  }
+}
+
+using RangeMapper = void (*)(const char16_t* source, int begin, int end, CaseMapping target,
+                             Rules rules, char16_t* destination);
+
 struct BreakIteratorCloser {
   void operator()(UBreakIterator* iterator) const { ubrk_close(iterator); }
 };
 
 bool MapTitle(const char16_t* source, int length, Rules rules, const LocaleEntry& locale,
-              char16_t* destination) {
+              char16_t* destination, RangeMapper mapRange) {
   // The word boundaries are collected first, as destination may be source.
   std::vector<int> boundaries;
   {
@@ -96,8 +170,8 @@ bool MapTitle(const char16_t* source, int length, Rules rules, const LocaleEntry
       U16_NEXT(source, i, end, c);
       if (u_hasBinaryProperty(c, UCHAR_CASED)) {
         std::copy(source + start, source + letter, destination + start);
-        MapRange(source, letter, i, CaseMapping::kTitle, rules, destination);
-        MapRange(source, i, end, CaseMapping::kLower, rules, destination);
+        mapRange(source, letter, i, CaseMapping::kTitle, rules, destination);
+        mapRange(source, i, end, CaseMapping::kLower, rules, destination);
         break;
       }
       if (i == end) std::copy(source + start, source + end, destination + start);
@@ -106,15 +180,31 @@ bool MapTitle(const char16_t* source, int length, Rules rules, const LocaleEntry
   return true;
 }
 
+bool Map(CaseMapping mapping, bool linguistic, const LocaleEntry& locale,
+         const char16_t* source, int length, char16_t* destination, RangeMapper mapRange) {
+  Rules rules = Rules::kPlain;
+  if (linguistic) rules = HasTurkicCasing(locale) ? Rules::kTurkic : Rules::kLinguistic;
+  if (mapping == CaseMapping::kTitle) {
+    return MapTitle(source, length, rules, locale, destination, mapRange);
+  }
+  mapRange(source, 0, length, mapping, rules, destination);
+  return true;
+}
+
 }  // namespace
 
 bool MapCase(CaseMapping mapping, bool linguistic, const LocaleEntry& locale,
              const char16_t* source, int length, char16_t* destination) {
-  Rules rules = Rules::kPlain;
-  if (linguistic) rules = HasTurkicCasing(locale) ? Rules::kTurkic : Rules::kLinguistic;
-  if (mapping == CaseMapping::kTitle) return MapTitle(source, length, rules, locale, destination);
-  MapRange(source, 0, length, mapping, rules, destination);
-  return true;
+  return Map(mapping, linguistic, locale, source, length, destination, MapUnits);
 }
+
+namespace detail {
+
+bool MapCaseByCodePoint(CaseMapping mapping, bool linguistic, const LocaleEntry& locale,
+                        const char16_t* source, int length, char16_t* destination) {
+  return Map(mapping, linguistic, locale, source, length, destination, MapEachCodePoint);
+}
+
+}  // namespace detail
 
 }  // namespace orbel::platform::portable

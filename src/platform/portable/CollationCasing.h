@@ -20,7 +20,20 @@ enum class CaseMapping { kLower, kUpper, kTitle };
 // buffer but must not overlap otherwise). Title case upper-cases (title-cases) the
 // first cased letter of each word, found by ICU's word boundaries for the locale, and
 // lower-cases the rest of the word. Returns false when ICU fails.
+//
+// Units outside the surrogates map through per-process tables of each unit's mapping,
+// built block by block from the code-point mappings on first use; surrogates map one
+// code point at a time.
 bool MapCase(CaseMapping mapping, bool linguistic, const LocaleEntry& locale,
              const char16_t* source, int length, char16_t* destination);
+
+namespace detail {
+
+// The same mapping made one code point at a time, without the tables: what the tables
+// are built from, so that tests can hold the two against each other.
+bool MapCaseByCodePoint(CaseMapping mapping, bool linguistic, const LocaleEntry& locale,
+                        const char16_t* source, int length, char16_t* destination);
+
+}  // namespace detail
 
 }  // namespace orbel::platform::portable

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/portable/CollationKeyTable.h"
 #include "platform/portable/CollationSparseLevel.h"
 #include "platform/portable/CollationSpecialWeights.h"
 #include "platform/portable/CollationText.h"
@@ -36,13 +37,15 @@ struct Candidates {
   bool forms = false;
 
   explicit Candidates(std::u16string_view text) {
-    bool asciiSpecial = false;
-    char16_t highest = 0;
-    for (const char16_t unit : text) {
-      asciiSpecial |= unit == u'\'' || unit == u'-';
-      highest = std::max(highest, unit);
+    // Branch-free over plain integers, so that the compiler can take many units at once.
+    unsigned asciiSpecial = 0;
+    unsigned highest = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+      const unsigned unit = text[i];
+      asciiSpecial |= static_cast<unsigned>(unit == u'\'') | static_cast<unsigned>(unit == u'-');
+      highest = unit > highest ? unit : highest;
     }
-    special = asciiSpecial || highest >= u'\u058A';
+    special = asciiSpecial != 0 || highest >= u'\u058A';
     forms = highest >= u'\u3000';
   }
 };
@@ -144,9 +147,15 @@ int MakeSortKey(const Collator& c, const char16_t* text, int length, uint8_t* ou
                 int capacity) {
   const std::u16string_view view = View(text, length);
   const PreparedText prepared(c.text, view);
-  // ICU's key ends with one zero byte, as the Windows key does.
-  const int32_t icuLength =
-      ucol_getSortKey(c.collator, prepared.data(), prepared.length(), out, capacity);
+  // ICU's key ends with one zero byte, as the Windows key does. The table writes the
+  // keys of simple texts as ICU does.
+  const SortKeyTable* table = SortKeyTableFor(c);
+  int32_t icuLength = table != nullptr ? table->Write(prepared.data(), prepared.length(), out,
+                                                      capacity)
+                                       : 0;
+  if (icuLength == 0) {
+    icuLength = ucol_getSortKey(c.collator, prepared.data(), prepared.length(), out, capacity);
+  }
   if (icuLength <= 0) return 0;
 
   // The forms level is written whenever a level follows ICU's, so that the special

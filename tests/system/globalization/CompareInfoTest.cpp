@@ -14,6 +14,7 @@
 #include "orbel/system/globalization/SortKey.h"
 #include "orbel/system/globalization/SortVersion.h"
 #include "orbel/system/globalization/TextInfo.h"
+#include "platform/Collation.h"
 #include "platform/support/Printable.h"
 #include "platform/testing/VersionTesting.h"
 #include "support/DownlevelLibrary.h"
@@ -289,6 +290,30 @@ TEST(CompareInfoTest, SortKeyKeepsItsSourceAndHandsOutCopies) {
             "ArgumentNullException:source");
   EXPECT_EQ(FailureOf([&] { compare->GetSortKey(u"a", kBadBit); }).Brief(),
             "ArgumentOutOfRangeException:options");
+}
+
+// Keys of every length, stored in the object or beside it, are the platform's bytes
+// without its terminating zero byte, on the first read, on later reads and in a copy.
+TEST(CompareInfoTest, SortKeysOfEveryLengthAreThePlatformsBytes) {
+  const Ref<CompareInfo> compare = CompareOf(u"en-US");
+  for (const size_t words : {1u, 4u, 12u, 40u}) {
+    std::u16string text;
+    for (size_t i = 0; i < words; ++i) text += i % 2 == 0 ? u"Caf\u00E9 " : u"co-op's ";
+    const String source(text);
+    char16_t buffer[2048];
+    const int count = platform::LCMapStringEx(
+        u"en-US", platform::LCMAP_SORTKEY | platform::NORM_LINGUISTIC_CASING, text.data(),
+        static_cast<int>(text.size()), buffer, sizeof buffer, nullptr, nullptr, 0);
+    ASSERT_GT(count, 1) << words;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(buffer);
+    const std::vector<uint8_t> expected(bytes, bytes + count - 1);
+    const Ref<SortKey> key = compare->GetSortKey(source);
+    EXPECT_EQ(key->KeyData(), expected) << words;
+    EXPECT_EQ(key->KeyData(), expected) << words;
+    const SortKey copy(*key);
+    EXPECT_EQ(copy.KeyData(), expected) << words;
+    EXPECT_EQ(SortKey(*compare->GetSortKey(source)).KeyData(), expected) << words;
+  }
 }
 
 TEST(CompareInfoTest, NameIsTheSortLocaleAndIdentifiesTheComparer) {

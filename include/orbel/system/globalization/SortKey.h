@@ -36,10 +36,19 @@ class ORBEL_API SortKey : public OrbelObject {
   CompareOptions Options() const { return options_; }
 
  private:
+  // Keys of words and titles fit in the object itself.
+  static constexpr std::size_t kInlineKeyBytes = 64;
+
+  std::vector<uint8_t> StoredKey() const;
+
   Ref<internals::locale::LocaleData> locale_;
   String source_;
   CompareOptions options_;
-  mutable std::vector<uint8_t> keyData_;  // made on first use
+  // The key bytes, made on first use: in keyInline_ when there are at most
+  // kInlineKeyBytes of them, else in keyHeap_.
+  mutable uint32_t keySize_ = 0;
+  mutable uint8_t keyInline_[kInlineKeyBytes];
+  mutable std::vector<uint8_t> keyHeap_;
   detail::WriteOnce keyDataOnce_;
 };
 

@@ -175,21 +175,35 @@ String FormatAny(const T& value, std::u16string_view format, const Ref<IFormatPr
   return FormatWith(value, format, settings.Data());
 }
 
+// Any provider but a NumberFormatInfo, kept out of the frames below: its settings
+// object (and the clean-up it needs) would make every call pay for it.
+template <class T>
+[[gnu::noinline]] bool TryFormatResolved(const T& value, std::span<char16_t> destination, int32_t& charsWritten,
+                                         std::u16string_view format, const Ref<IFormatProvider>& provider) {
+  const NumberFormatInfo::Resolved settings(provider);
+  return TryFormatWith(value, destination, charsWritten, format, settings.Data());
+}
+
+template <class T>
+[[gnu::noinline]] void AppendResolved(FormatOutput& out, const T& value, std::u16string_view format,
+                                      const Ref<IFormatProvider>& provider) {
+  const NumberFormatInfo::Resolved settings(provider);
+  AppendWith(out, value, format, settings.Data());
+}
+
 template <class T>
 bool TryFormatAny(const T& value, std::span<char16_t> destination, int32_t& charsWritten,
                   std::u16string_view format, const Ref<IFormatProvider>& provider) {
   if (const number::NumberFormatData* direct = DirectSettings(provider))
     return TryFormatWith(value, destination, charsWritten, format, *direct);
-  const NumberFormatInfo::Resolved settings(provider);
-  return TryFormatWith(value, destination, charsWritten, format, settings.Data());
+  return TryFormatResolved(value, destination, charsWritten, format, provider);
 }
 
 template <class T>
 void AppendAny(FormatOutput& out, const T& value, std::u16string_view format,
                const Ref<IFormatProvider>& provider) {
   if (const number::NumberFormatData* direct = DirectSettings(provider)) return AppendWith(out, value, format, *direct);
-  const NumberFormatInfo::Resolved settings(provider);
-  AppendWith(out, value, format, settings.Data());
+  AppendResolved(out, value, format, provider);
 }
 
 template <class T>

@@ -1,6 +1,7 @@
 #include "orbel/system/String.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 #include <ostream>
 
@@ -10,49 +11,86 @@
 namespace orbel::system {
 
 namespace {
-// Present empty strings point here; they own no storage.
-constexpr char16_t kEmpty[1] = {0};
-
 void CheckLength(std::size_t length) {
   if (length > static_cast<std::size_t>(INT32_MAX)) throw OutOfMemoryException();
 }
+
+// Copies `count` units of a short text (count <= String::kInlineCapacity) with two
+// moves of fixed size that overlap in the middle: cheaper than a call to memmove.
+template <std::size_t Units>
+void CopyEnds(char16_t* to, const char16_t* from, std::size_t count) noexcept {
+  std::memcpy(to, from, Units * sizeof(char16_t));
+  std::memcpy(to + count - Units, from + count - Units, Units * sizeof(char16_t));
+}
+void CopyShort(char16_t* to, const char16_t* from, std::size_t count) noexcept {
+  static_assert(String::kInlineCapacity <= 16);
+  if (count >= 8) {
+    CopyEnds<8>(to, from, count);
+  } else if (count >= 4) {
+    CopyEnds<4>(to, from, count);
+  } else if (count >= 2) {
+    CopyEnds<2>(to, from, count);
+  } else if (count == 1) {
+    to[0] = from[0];
+  }
+}
 }  // namespace
 
-String String::Allocate(std::size_t capacity) {
+char16_t* String::UseShared(std::size_t capacity) {
+  // The header and the units are one allocation, the units right after the header.
+  static_assert(sizeof(SharedBlock) % alignof(char16_t) == 0);
   CheckLength(capacity);
-  String s;
-  if (capacity == 0) {
-    s.data_ = kEmpty;
-    return s;
-  }
-  std::shared_ptr<char16_t[]> storage;
+  void* memory;
   try {
-    storage = std::make_shared_for_overwrite<char16_t[]>(capacity);
+    memory = ::operator new(sizeof(SharedBlock) + capacity * sizeof(char16_t));
   } catch (const std::bad_alloc&) {
     throw OutOfMemoryException();  // the library's one report of memory exhaustion
   }
-  s.data_ = storage.get();
-  s.storage_ = std::move(storage);
-  return s;
+  auto* block = new (memory) SharedBlock{1};
+  auto* units = reinterpret_cast<char16_t*>(block + 1);
+  data_ = units;
+  tail_.offset = 0;
+  return units;
+}
+
+void String::MoveInline() noexcept {
+  SharedBlock* block = Block();
+  Tail tail{};
+  CopyShort(tail.units, data_, static_cast<std::size_t>(length_));
+  tail_ = tail;
+  data_ = tail_.units;
+  // The block was made for this string alone and has no other owner yet.
+  FreeBlock(block);
+}
+
+void String::FreeBlock(SharedBlock* block) noexcept {
+  block->~SharedBlock();
+  ::operator delete(block);
+}
+
+void String::CopyIn(const char16_t* text, std::size_t length) {
+  if (length <= kInlineCapacity) {
+    CopyShort(UseInline(), text, length);
+  } else {
+    std::copy_n(text, length, UseShared(length));
+  }
+  length_ = static_cast<int32_t>(length);
 }
 
 String::String(const char16_t* text) {
-  if (text != nullptr) *this = String(std::u16string_view(text));
+  if (text != nullptr) CopyIn(text, std::char_traits<char16_t>::length(text));
 }
 
 String::String(const char16_t* text, std::size_t length) {
   if (text == nullptr) {
     if (length != 0) detail::ThrowArgumentNull(u"value");
-    data_ = kEmpty;
+    UseInline();
     return;
   }
-  *this = Create(length, [&](char16_t* d) {
-    std::copy_n(text, length, d);
-    return length;
-  });
+  CopyIn(text, length);
 }
 
-String::String(std::u16string_view text) : String(text.data() ? text.data() : kEmpty, text.size()) {}
+String::String(std::u16string_view text) : String(text.data() ? text.data() : u"", text.size()) {}
 
 String::String(const std::u16string& text) : String(std::u16string_view(text)) {}
 
@@ -64,9 +102,16 @@ String String::FromUtf8(std::string_view utf8) {
 std::string String::ToUtf8() const { return internals::utf::ToUtf8(View()); }
 
 String String::Slice(std::size_t start, std::size_t count) const noexcept {
-  if (IsNull()) return *this;
-  String s = *this;
-  s.data_ += start;
+  String s;
+  if (IsShared()) {
+    s = *this;
+    s.data_ += start;
+    s.tail_.offset += static_cast<uint32_t>(start);
+  } else if (IsInline()) {
+    CopyShort(s.UseInline(), data_ + start, count);
+  } else {
+    return s;
+  }
   s.length_ = static_cast<int32_t>(count);
   return s;
 }

@@ -77,10 +77,8 @@ TEST(StringEditingTest, TrimsWhiteSpaceAsCharDefinesIt) {
     EXPECT_EQ(s.TrimStart(c.chars), String(c.start)) << String(c.text);
     EXPECT_EQ(s.TrimEnd(c.chars), String(c.end)) << String(c.text);
   }
-  const String s(u"  abc ");
-  EXPECT_EQ(s.Trim().data(), s.data() + 2) << "the trimmed string shares the storage";
-  const String clean(u"abc");
-  EXPECT_TRUE(clean.Trim().SameStorage(clean));
+  const String s(u"  a text longer than a short one ");
+  EXPECT_EQ(s.Trim().data(), s.data() + 2) << "the trimmed long string shares the storage";
   EXPECT_TRUE(String().Trim().IsNull());
 }
 
@@ -96,8 +94,8 @@ TEST(StringEditingTest, SplitsAndJoins) {
   EXPECT_EQ(Texts(String(u"a::b:::c").Split(u"::")), (V{u"a", u"b", u":c"}));
   EXPECT_EQ(Texts(String(u"a::b").Split(u"")), (V{u"a::b"})) << "an empty separator does not split";
   EXPECT_EQ(Texts(String(u"::").Split(u"::", drop)), V{});
-  const String text(u"x;y");
-  EXPECT_EQ(text.Split(u';')[1].data(), text.data() + 2) << "pieces share the storage";
+  const String text(u"a long first piece;y");
+  EXPECT_EQ(text.Split(u';')[1].data(), text.data() + 19) << "pieces of a long string share its storage";
 
   EXPECT_EQ(String::Join(u", ", {u"a", u"b", u"c"}), String(u"a, b, c"));
   EXPECT_EQ(String::Join(u"-", {String(), u"", u"x"}), String(u"--x")) << "absent values count as empty";
@@ -118,8 +116,6 @@ TEST(StringEditingTest, Replaces) {
   EXPECT_EQ(String(u"a-b").Replace(u"-", String()), String(u"ab")) << "an absent new value is empty";
   EXPECT_EQ(String(u"a.b.c").Replace(u'.', u'/'), String(u"a/b/c"));
   const String same(u"abc");
-  EXPECT_TRUE(same.Replace(u'x', u'y').SameStorage(same));
-  EXPECT_TRUE(same.Replace(u"x", u"y").SameStorage(same));
   ExpectArgumentError<ArgumentNullException>([&] { same.Replace(String(), u"y"); }, u"oldValue");
   ExpectArgumentError<ArgumentException>(
       [&] { same.Replace(u"", u"y"); }, u"oldValue",
@@ -130,8 +126,7 @@ TEST(StringEditingTest, PadsInsertsAndRemoves) {
   const String abc(u"abc");
   EXPECT_EQ(abc.PadLeft(5), String(u"  abc"));
   EXPECT_EQ(abc.PadRight(5, u'.'), String(u"abc.."));
-  EXPECT_TRUE(abc.PadLeft(3).SameStorage(abc));
-  EXPECT_TRUE(abc.PadRight(0).SameStorage(abc));
+  EXPECT_EQ(abc.PadLeft(3), abc);
   EXPECT_EQ(String().PadLeft(2, u'*'), String(u"**"));
   ExpectOutOfRange([&] { abc.PadLeft(-1); }, u"totalWidth");
   ExpectOutOfRange([&] { abc.PadRight(-1); }, u"totalWidth");
@@ -140,22 +135,54 @@ TEST(StringEditingTest, PadsInsertsAndRemoves) {
   EXPECT_EQ(abc.Insert(1, u"--"), String(u"a--bc"));
   EXPECT_EQ(abc.Insert(3, u">"), String(u"abc>"));
   EXPECT_EQ(String().Insert(0, u"x"), String(u"x"));
-  EXPECT_TRUE(abc.Insert(2, u"").SameStorage(abc));
   ExpectArgumentError<ArgumentNullException>([&] { abc.Insert(0, String()); }, u"value");
   ExpectOutOfRange([&] { abc.Insert(4, u"x"); }, u"startIndex");
   ExpectOutOfRange([&] { abc.Insert(-1, u"x"); }, u"startIndex");
 
   EXPECT_EQ(abc.Remove(1), String(u"a"));
   EXPECT_EQ(abc.Remove(0), String(u""));
-  EXPECT_TRUE(abc.Remove(3).SameStorage(abc));
   EXPECT_EQ(abc.Remove(1, 1), String(u"ac"));
   EXPECT_EQ(abc.Remove(1, 2), String(u"a"));
   EXPECT_EQ(abc.Remove(0, 3), String(u""));
-  EXPECT_TRUE(abc.Remove(2, 0).SameStorage(abc));
   ExpectOutOfRange([&] { abc.Remove(4); }, u"startIndex");
   ExpectOutOfRange([&] { abc.Remove(-1, 1); }, u"startIndex");
   ExpectOutOfRange([&] { abc.Remove(1, 3); }, u"count");
   ExpectOutOfRange([&] { abc.Remove(1, -1); }, u"count");
+}
+
+// An edit that changes nothing gives a copy of the string: a long text's copy shares
+// its storage, a short text's copy (held in the String object) has its own.
+TEST(StringEditingTest, EditsThatChangeNothingGiveCopies) {
+  const struct {
+    const char* edit;
+    String (*apply)(const String&);
+  } edits[] = {
+      {"Trim", [](const String& s) { return s.Trim(); }},
+      {"Trim(set)", [](const String& s) { return s.Trim(u"#"); }},
+      {"TrimStart", [](const String& s) { return s.TrimStart(); }},
+      {"TrimEnd", [](const String& s) { return s.TrimEnd(); }},
+      {"Replace(char)", [](const String& s) { return s.Replace(u'#', u'+'); }},
+      {"Replace(char, itself)", [](const String& s) { return s.Replace(u'a', u'a'); }},
+      {"Replace(text)", [](const String& s) { return s.Replace(u"#", u"+"); }},
+      {"PadLeft", [](const String& s) { return s.PadLeft(s.Length()); }},
+      {"PadRight", [](const String& s) { return s.PadRight(0); }},
+      {"Insert", [](const String& s) { return s.Insert(1, u""); }},
+      {"Remove(end)", [](const String& s) { return s.Remove(s.Length()); }},
+      {"Remove(none)", [](const String& s) { return s.Remove(1, 0); }},
+      {"Substring(0)", [](const String& s) { return String::Substring(s, 0); }},
+  };
+  const String shortText(u"a b");
+  const String longText(u"a text longer than a short one");
+  ASSERT_LE(shortText.size(), String::kInlineCapacity);
+  ASSERT_GT(longText.size(), String::kInlineCapacity);
+  for (const auto& edit : edits) {
+    const String fromShort = edit.apply(shortText);
+    EXPECT_EQ(fromShort, shortText) << edit.edit;
+    EXPECT_NE(fromShort.data(), shortText.data()) << edit.edit;
+    const String fromLong = edit.apply(longText);
+    EXPECT_EQ(fromLong, longText) << edit.edit;
+    EXPECT_TRUE(fromLong.SameStorage(longText)) << edit.edit;
+  }
 }
 
 }  // namespace

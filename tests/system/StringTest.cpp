@@ -32,11 +32,16 @@ TEST(StringTest, AbsentAndEmptyAreDistinct) {
   EXPECT_FALSE(String(std::u16string_view()).IsNull()) << "a view is always present text";
 }
 
-TEST(StringTest, CopiesShareStorageAndCompareOrdinally) {
+TEST(StringTest, CopiesOfLongTextsShareStorageAndStringsCompareOrdinally) {
+  const String longText(u"longer than a short text");
+  const String longCopy = longText;
+  EXPECT_TRUE(longText.SameStorage(longCopy));
+  EXPECT_FALSE(longText.SameStorage(String(u"longer than a short text")));
   const String a(u"abc");
   const String b = a;
-  EXPECT_TRUE(a.SameStorage(b));
-  EXPECT_FALSE(a.SameStorage(String(u"abc")));
+  EXPECT_EQ(a, b);
+  EXPECT_FALSE(a.SameStorage(b)) << "a short text's copy is held in the copy";
+  EXPECT_TRUE(a.SameStorage(a));
   EXPECT_EQ(a, String(u"abc"));
   EXPECT_LT(String(u"ab"), String(u"abc"));
   EXPECT_LT(String(u"Z"), String(u"a"));
@@ -63,11 +68,14 @@ TEST(StringTest, HashIsTheLastUnitShiftedBySixteen) {
   EXPECT_EQ(String::GetStringHash(String()), 0u);
 }
 
-TEST(StringTest, SubstringChecksTheIndexAndSharesStorage) {
+TEST(StringTest, SubstringChecksTheIndexAndSharesLongStorage) {
   const String abc(u"abc");
   const String bc = String::Substring(abc, 1);
   EXPECT_EQ(bc, String(u"bc"));
-  EXPECT_EQ(bc.data(), abc.data() + 1);
+  const String longText(u"a text longer than a short one");
+  EXPECT_EQ(String::Substring(longText, 1).data(), longText.data() + 1);
+  EXPECT_EQ(String::Substring(longText, 29).data(), longText.data() + 29)
+      << "a short slice of a long text shares its storage too";
   for (int32_t bad : {3, -1, 4}) {
     try {
       String::Substring(abc, bad);

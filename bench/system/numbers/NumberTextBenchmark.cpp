@@ -26,6 +26,7 @@
 #include "orbel/system/Int32.h"
 #include "orbel/system/String.h"
 #include "orbel/system/globalization/NumberFormatInfo.h"
+#include "support/NumberSamples.h"
 #include "support/RatioReporter.h"
 
 namespace {
@@ -33,52 +34,11 @@ namespace {
 using namespace orbel::system;
 using globalization::NumberFormatInfo;
 
-constexpr std::size_t kValues = 1024;
-
-const std::vector<int32_t>& Integers() {
-  static const std::vector<int32_t> values = [] {
-    std::mt19937 random(1);
-    std::vector<int32_t> v;
-    for (std::size_t i = 0; i < kValues; ++i) {
-      const int digits = 1 + static_cast<int>(random() % 10);
-      int64_t x = random() % 1000000000;
-      while (x >= 10 && std::to_string(x).size() > static_cast<std::size_t>(digits)) x /= 10;
-      v.push_back(static_cast<int32_t>(random() % 2 == 0 ? x : -x));
-    }
-    return v;
-  }();
-  return values;
-}
-
-// Amounts with up to six decimals between 0.01 and 10^7, as a report shows them.
-const std::vector<double>& Amounts() {
-  static const std::vector<double> values = [] {
-    std::mt19937_64 random(2);
-    std::uniform_real_distribution<double> exponent(-2, 7);
-    std::vector<double> v;
-    for (std::size_t i = 0; i < kValues; ++i) v.push_back(std::pow(10.0, exponent(random)));
-    return v;
-  }();
-  return values;
-}
-
-// Doubles of every magnitude, for the round-trip format.
-const std::vector<double>& Doubles() {
-  static const std::vector<double> values = [] {
-    std::mt19937_64 random(3);
-    std::uniform_real_distribution<double> exponent(-30, 30);
-    std::vector<double> v;
-    for (std::size_t i = 0; i < kValues; ++i)
-      v.push_back(std::pow(10.0, exponent(random)) * (random() % 2 == 0 ? 1 : -1));
-    return v;
-  }();
-  return values;
-}
-
-const Ref<IFormatProvider>& Invariant() {
-  static const Ref<IFormatProvider> info = NumberFormatInfo::InvariantInfo();
-  return info;
-}
+using orbel::bench::Amounts;
+using orbel::bench::Doubles;
+using orbel::bench::Integers;
+using orbel::bench::Invariant;
+using orbel::bench::kValues;
 
 void Widen(const char* first, const char* last, char16_t* out) {
   for (; first != last; ++first) *out++ = static_cast<char16_t>(*first);
@@ -250,6 +210,15 @@ void BM_FmtFormat(benchmark::State& state) {
 }
 BENCHMARK(BM_FmtFormat);
 
+// A String of the same seven units, built and released: the allocation and the
+// reference count that every String::Format result carries and that the peer's
+// result, held in std::u16string's inline buffer, does not.
+void BM_StringOfSameText(benchmark::State& state) {
+  const std::u16string_view text = u"7 of 42";
+  for (auto _ : state) benchmark::DoNotOptimize(String(text));
+}
+BENCHMARK(BM_StringOfSameText);
+
 // ---- Parsing ----
 
 const std::vector<std::u16string>& DoubleTexts() {
@@ -337,6 +306,7 @@ int main(int argc, char** argv) {
       {"BM_Double_N2_ToString", "BM_ToChars_Fixed2Grouped", "Double::ToString \"N2\" (allocating) / to_chars fixed 2 + grouping"},
       {"BM_StringFormat", "BM_FmtFormat", "String::Format / fmt::format u16 (goal <= 1.2)"},
       {"BM_StringFormatCurrentCulture", "BM_FmtFormat", "String::Format, current culture / fmt::format u16"},
+      {"BM_StringOfSameText", "BM_FmtFormat", "String of the result's text alone / fmt::format u16"},
       {"BM_DoubleParse", "BM_FastFloat", "Double::Parse / fast_float (goal <= 1.5)"},
       {"BM_Int32Parse", "BM_FromChars_Int32", "Int32::Parse / from_chars (goal <= 1.5)"},
   });

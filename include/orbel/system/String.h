@@ -10,6 +10,7 @@
 //   const String line = u"[" + joined.PadRight(20) + u"]";    // "[red | green | blue  ]"
 #pragma once
 
+#include <atomic>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -22,12 +23,26 @@
 #include <string_view>
 #include <type_traits>
 #include <vector>
+#if defined(__GLIBCXX__)
+#include <ext/atomicity.h>
+#endif
 
 #include "orbel/Export.h"
 #include "orbel/system/Ref.h"
 #include "orbel/system/StringComparison.h"
 #include "orbel/system/StringSplitOptions.h"
 #include "orbel/system/globalization/CompareOptions.h"
+
+// Clang's lifetime checks: a view or pointer taken from a String that goes away at
+// the end of the expression (a temporary) is reported where it is kept. A short
+// text lives inside the String object, so such a view dangles at once.
+#if defined(__clang__)
+#define ORBEL_STRING_OWNER [[gsl::Owner(char16_t)]]
+#define ORBEL_LIFETIMEBOUND [[clang::lifetimebound]]
+#else
+#define ORBEL_STRING_OWNER
+#define ORBEL_LIFETIMEBOUND
+#endif
 
 namespace orbel::system {
 
@@ -60,19 +75,61 @@ concept OtherUtf16Text =
     !std::is_same_v<Text, String> && std::is_convertible_v<const Text&, std::u16string_view>;
 }  // namespace detail
 
-// Immutable UTF-16 text with shared storage: copies and slices share one buffer.
+// Immutable UTF-16 text. A text of up to kInlineCapacity units is held inside the
+// String object itself; a longer one lives in storage that copies and slices share.
 //
 // A String is either absent (no storage, the default) or present, possibly empty:
 // `String()` is absent, `String(u"")` is empty, and the two are different values.
 // Lengths are counted in UTF-16 code units and fit in 32 bits.
-class ORBEL_API String {
+//
+// data(), View() and the iterators point into the object for a short text, so they
+// stay valid while this String object lives and is not assigned to, and no longer:
+// a copy of a short text, unlike a copy of a long one, does not keep them valid.
+// Copies may be made, read and destroyed on different threads at the same time.
+class ORBEL_STRING_OWNER ORBEL_API String {
  public:
   using value_type = char16_t;
   using const_iterator = const char16_t*;
 
+  // The most units a text held inside the object can have; 10 on every target.
+  static constexpr std::size_t kInlineCapacity = 10;
+
   // The absent string.
   constexpr String() noexcept = default;
   constexpr String(std::nullptr_t) noexcept {}  // NOLINT: absent, as a null pointer is
+  // A copy holds its own copy of a short text and shares a long one's storage; a
+  // String moved from is absent.
+  String(const String& other) noexcept
+      : data_(other.data_), length_(other.length_), tail_(other.tail_) {
+    if (other.IsInline()) {
+      data_ = tail_.units;
+    } else if (data_ != nullptr) {
+      AddReference(Block());
+    }
+  }
+  String(String&& other) noexcept : data_(other.data_), length_(other.length_), tail_(other.tail_) {
+    if (other.IsInline()) data_ = tail_.units;
+    other.data_ = nullptr;
+    other.length_ = 0;
+  }
+  String& operator=(const String& other) noexcept {
+    if (this != &other) {
+      if (other.IsShared()) AddReference(other.Block());
+      Release();
+      TakeFields(other);
+    }
+    return *this;
+  }
+  String& operator=(String&& other) noexcept {
+    if (this != &other) {
+      Release();
+      TakeFields(other);
+      other.data_ = nullptr;
+      other.length_ = 0;
+    }
+    return *this;
+  }
+  ~String() { Release(); }
   // Copies zero-terminated text; a null pointer gives the absent string.
   String(const char16_t* text);  // NOLINT(google-explicit-constructor)
   // Copies `length` units; a null pointer is allowed only with length 0 (giving the
@@ -83,11 +140,14 @@ class ORBEL_API String {
 
   // Builds a present string in place: `fill(char16_t* buffer)` writes at most
   // `capacity` units and returns how many it wrote.
+  // Throws OutOfMemoryException when capacity exceeds 2,147,483,647 units or the
+  // memory cannot be had.
   template <class Fill>
   static String Create(std::size_t capacity, Fill&& fill) {
-    String s = Allocate(capacity);
-    char16_t* buffer = const_cast<char16_t*>(s.data_);
+    String s;
+    char16_t* buffer = capacity <= kInlineCapacity ? s.UseInline() : s.UseShared(capacity);
     s.length_ = static_cast<int32_t>(fill(buffer));
+    if (capacity > kInlineCapacity && s.size() <= kInlineCapacity) s.MoveInline();
     return s;
   }
 
@@ -101,23 +161,27 @@ class ORBEL_API String {
   int32_t Length() const noexcept { return length_; }
   std::size_t size() const noexcept { return static_cast<std::size_t>(length_); }
   bool empty() const noexcept { return length_ == 0; }
-  const char16_t* data() const noexcept { return data_; }
-  const_iterator begin() const noexcept { return data_; }
-  const_iterator end() const noexcept { return data_ + length_; }
+  const char16_t* data() const noexcept ORBEL_LIFETIMEBOUND { return data_; }
+  const_iterator begin() const noexcept ORBEL_LIFETIMEBOUND { return data_; }
+  const_iterator end() const noexcept ORBEL_LIFETIMEBOUND { return data_ + length_; }
   // Unchecked access; the index must be in [0, Length()).
   char16_t operator[](std::size_t index) const noexcept { return data_[index]; }
 
-  std::u16string_view View() const noexcept { return {data_, size()}; }
-  operator std::u16string_view() const noexcept { return View(); }  // NOLINT
+  std::u16string_view View() const noexcept ORBEL_LIFETIMEBOUND { return {data_, size()}; }
+  operator std::u16string_view() const noexcept ORBEL_LIFETIMEBOUND { return View(); }  // NOLINT
   std::u16string ToU16String() const { return std::u16string(View()); }
 
-  // True when both name the same units of the same storage (or both are absent).
+  // True when both name the same units of the same buffer (or both are absent): an
+  // identity test, never an equality test. A copy of a long text shares its buffer;
+  // a copy of a text of up to kInlineCapacity units has a buffer of its own, so equal
+  // texts may well answer false.
   bool SameStorage(const String& other) const noexcept {
     return data_ == other.data_ && length_ == other.length_;
   }
 
-  // The units [start, start + count), sharing this string's storage. The range must
-  // lie inside the string; an absent string slices to itself.
+  // The units [start, start + count): sharing this string's storage when it has
+  // shared storage, else a copy (of at most kInlineCapacity units). The range must lie
+  // inside the string; an absent string slices to itself.
   String Slice(std::size_t start, std::size_t count) const noexcept;
 
   // Absent equals only absent; present strings compare unit by unit.
@@ -136,7 +200,7 @@ class ORBEL_API String {
   static uint32_t GetStringHash(const String& s) noexcept;
   // True when `s` is absent or empty.
   static bool IsNullOrEmpty(const String& s) noexcept { return s.length_ == 0; }
-  // The units from startIndex to the end (sharing storage). Throws
+  // The units from startIndex to the end, as Slice gives them. Throws
   // ArgumentOutOfRangeException ("index") unless 0 <= startIndex < Length().
   static String Substring(const String& s, int32_t startIndex);
   // Copies the units before the first U+0000. Throws ArgumentNullException ("value")
@@ -221,8 +285,8 @@ class ORBEL_API String {
   // string on the left is taken as the empty one. A text argument that must be present
   // (a detail::TextArgument: a String, u"...", std::u16string, std::u16string_view)
   // and is absent (an absent String, a null pointer) throws ArgumentNullException with
-  // the parameter's name. An operation that would change nothing returns this string
-  // itself (sharing its storage, absent staying absent). Results longer than
+  // the parameter's name. An operation that would change nothing returns a copy of
+  // this string (absent staying absent). Results longer than
   // 2,147,483,647 units throw OutOfMemoryException.
 
   // UTF-8 text in char8_t units (u8"..."); malformed bytes become '?'.
@@ -291,7 +355,7 @@ class ORBEL_API String {
   String TrimEnd(std::u16string_view trimChars) const;
 
   // The pieces between the separators (a unit, or a whole string; an empty string
-  // separator does not split), sharing this string's storage. The empty string gives
+  // separator does not split), as Slice gives them. The empty string gives
   // one empty piece unless options drop empty pieces.
   std::vector<String> Split(char16_t separator,
                             StringSplitOptions options = StringSplitOptions::None) const;
@@ -331,14 +395,79 @@ class ORBEL_API String {
   // ===== end of the C++ conveniences =====
 
  private:
-  static String Allocate(std::size_t capacity);
+  // Shared storage: this header, then the units.
+#if defined(__GLIBCXX__)
+  using ReferenceCount = _Atomic_word;
+#else
+  using ReferenceCount = int;
+#endif
+  struct SharedBlock {
+    ReferenceCount references;
+  };
+  // The owners of a block are counted as std::shared_ptr counts them: with libstdc++
+  // atomically once the process has started a second thread (before that, plainly),
+  // elsewhere always atomically.
+  static void AddReference(SharedBlock* block) noexcept {
+#if defined(__GLIBCXX__)
+    __gnu_cxx::__atomic_add_dispatch(&block->references, 1);
+#else
+    std::atomic_ref<ReferenceCount>(block->references).fetch_add(1, std::memory_order_relaxed);
+#endif
+  }
+  // True when the owner dropped was the last.
+  static bool DropReference(SharedBlock* block) noexcept {
+#if defined(__GLIBCXX__)
+    return __gnu_cxx::__exchange_and_add_dispatch(&block->references, -1) == 1;
+#else
+    return std::atomic_ref<ReferenceCount>(block->references).fetch_sub(1, std::memory_order_acq_rel) == 1;
+#endif
+  }
+  // The units of a short text, or for a long one where data_ lies in its block.
+  union Tail {
+    char16_t units[kInlineCapacity];
+    uint32_t offset;  // units of the block before data_
+  };
+
+  // The three forms: absent (data_ null), inline (data_ points into tail_), shared.
+  bool IsInline() const noexcept { return data_ == tail_.units; }
+  bool IsShared() const noexcept { return data_ != nullptr && !IsInline(); }
+  SharedBlock* Block() const noexcept {
+    // The units start right after the header.
+    return reinterpret_cast<SharedBlock*>(const_cast<char16_t*>(data_ - tail_.offset)) - 1;
+  }
+  void Release() noexcept {
+    if (IsShared() && DropReference(Block())) {
+      FreeBlock(Block());
+    }
+  }
+  // The fields of `other`, whose storage reference this string now holds.
+  // data_ is written once, and never points into `other`.
+  void TakeFields(const String& other) noexcept {
+    const bool inlineText = other.IsInline();
+    length_ = other.length_;
+    tail_ = other.tail_;
+    data_ = inlineText ? tail_.units : other.data_;
+  }
+  // Makes this absent string present with room for a text: inside the object, or in
+  // new shared storage of `capacity` units (OutOfMemoryException past the length
+  // limit or when the memory cannot be had).
+  char16_t* UseInline() noexcept {
+    data_ = tail_.units;
+    return tail_.units;
+  }
+  char16_t* UseShared(std::size_t capacity);
+  // Makes this absent string a copy of the units.
+  void CopyIn(const char16_t* text, std::size_t length);
+  // Moves a shared text of at most kInlineCapacity units into the object.
+  void MoveInline() noexcept;
+  static void FreeBlock(SharedBlock* block) noexcept;
   // Compare(strA, strB, comparisonType) for the types other than Ordinal.
   static int32_t CompareWholeStrings(const String& strA, const String& strB,
                                      StringComparison comparisonType);
 
-  std::shared_ptr<const char16_t[]> storage_;
   const char16_t* data_ = nullptr;
   int32_t length_ = 0;
+  Tail tail_{};
 };
 
 // Writes the text as UTF-8; the absent string writes nothing.

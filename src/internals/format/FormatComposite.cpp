@@ -24,13 +24,12 @@ using system::detail::FormatArg;
 
 namespace {
 
-// One parsed item. Its format is a view into the format string, or into `storage`
-// when it held "{{" or "}}".
+// One parsed item. Its format is a view into the format string, or into the
+// storage the parser was given when it held "{{" or "}}".
 struct Item {
   int32_t index = 0;
   int32_t alignment = 0;
   std::u16string_view format;
-  std::u16string storage;
 };
 
 // Reads the items of one format string. Positions count UTF-16 units from 0.
@@ -41,19 +40,42 @@ class ItemParser {
 
   bool AtEnd() const { return pos_ >= End(); }
   char16_t Current() const { return format_[static_cast<std::size_t>(pos_)]; }
-  // True when the units at the position are `a` then `b`; steps past them if so.
+  // True when the units at the position are `a` then `b`.
+  bool Is(char16_t a, char16_t b) const {
+    return pos_ + 1 < End() && Current() == a && format_[static_cast<std::size_t>(pos_) + 1] == b;
+  }
+  // The same, stepping past them if so.
   bool Take(char16_t a, char16_t b) {
-    if (pos_ + 1 >= End() || Current() != a || format_[static_cast<std::size_t>(pos_) + 1] != b)
-      return false;
+    if (!Is(a, b)) return false;
     pos_ += 2;
     return true;
   }
   char16_t Next() { return format_[static_cast<std::size_t>(pos_++)]; }
+  // The units from the position up to the next brace (or the end), stepped past.
+  std::u16string_view TakeText() {
+    const std::size_t start = static_cast<std::size_t>(pos_);
+    std::size_t stop = start;
+    while (stop < format_.size() && format_[stop] != u'{' && format_[stop] != u'}') ++stop;
+    pos_ = static_cast<int32_t>(stop);
+    return format_.substr(start, stop - start);
+  }
 
-  // Parses the item whose "{" is at the position and steps past its "}".
-  Item ParseItem() {
+  // Parses the item whose "{" is at the position and steps past its "}". An item
+  // format with "{{" or "}}" is unescaped into `storage`, which the item's view
+  // then refers to.
+  Item ParseItem(std::u16string& storage) {
     Item item;
     ++pos_;  // "{"
+    // The usual "{d}": one ASCII digit, no alignment, no format.
+    if (pos_ + 1 < End()) {
+      const char16_t digit = Current();
+      if (digit >= u'0' && digit <= u'9' && format_[static_cast<std::size_t>(pos_) + 1] == u'}' &&
+          digit - u'0' < argumentCount_) {
+        item.index = digit - u'0';
+        pos_ += 2;
+        return item;
+      }
+    }
     item.index = ParseNumber(resources::kFormatArgIndexOverflow);
     // Checked before the rest of the item: "{5" with one argument is an invalid
     // index, not an unterminated item.
@@ -76,23 +98,27 @@ class ItemParser {
     if (!AtEnd() && Current() == u':') {
       ++pos_;
       const int32_t start = pos_;
-      bool escaped = false;
-      while (!AtEnd()) {
-        if (Take(u'{', u'{')) {
-          item.storage += u'{';
-          escaped = true;
-        } else if (Take(u'}', u'}')) {
-          item.storage += u'}';
-          escaped = true;
-        } else if (Current() == u'}') {
-          break;
-        } else {
-          item.storage += Next();
+      // Most item formats hold no brace: they are a view of the format string.
+      while (!AtEnd() && Current() != u'{' && Current() != u'}') ++pos_;
+      // A "}" that is no "}}" ends the item; any other brace needs unescaping.
+      if (!AtEnd() && (Current() == u'{' || Is(u'}', u'}'))) {
+        // "{{", "}}" or a "{" of its own (taken as it is) from here on.
+        storage.assign(format_.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(pos_ - start)));
+        while (!AtEnd()) {
+          if (Take(u'{', u'{')) {
+            storage += u'{';
+          } else if (Take(u'}', u'}')) {
+            storage += u'}';
+          } else if (Current() == u'}') {
+            break;
+          } else {
+            storage += Next();
+          }
         }
+        item.format = storage;
+      } else {
+        item.format = format_.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(pos_ - start));
       }
-      item.format = escaped ? std::u16string_view(item.storage)
-                            : format_.substr(static_cast<std::size_t>(start),
-                                             static_cast<std::size_t>(pos_ - start));
     }
 
     if (AtEnd() || Current() != u'}') ThrowFormatError(resources::kFormatArgUnterminated, pos_);
@@ -131,7 +157,11 @@ Ref<system::ICustomFormatter> CustomFormatterOf(const Ref<system::IFormatProvide
   // A NumberFormatInfo offers only itself, and only for its own type: asking it
   // could give nothing else.
   const system::IFormatProvider& p = *provider;
-  if (typeid(p) == typeid(system::globalization::NumberFormatInfo)) return nullptr;
+  const std::type_info& type = typeid(p);
+  // The address of the type's record settles the usual case in one comparison.
+  if (&type == &typeid(system::globalization::NumberFormatInfo) ||
+      type == typeid(system::globalization::NumberFormatInfo))
+    return nullptr;
   return std::dynamic_pointer_cast<system::ICustomFormatter>(
       provider->GetFormat(typeid(system::ICustomFormatter)));
 }
@@ -166,13 +196,18 @@ String FormatComposite(const Ref<system::IFormatProvider>& provider, std::u16str
   const auto argumentCount = static_cast<int32_t>(args.size());
   ItemParser parser(format, argumentCount);
   system::detail::FormatOutput out;
+  std::u16string storage;  // unescaped item formats
   while (!parser.AtEnd()) {
+    // Literal text in one piece.
+    const std::u16string_view text = parser.TakeText();
+    if (!text.empty()) out.Append(text);
+    if (parser.AtEnd()) break;
     if (parser.Take(u'{', u'{')) {
       out.Append(u'{');
     } else if (parser.Take(u'}', u'}')) {
       out.Append(u'}');
     } else if (parser.Current() == u'{') {
-      const Item item = parser.ParseItem();
+      const Item item = parser.ParseItem(storage);
       const FormatArg& arg = args[static_cast<std::size_t>(item.index)];
       const std::size_t start = out.size();
       if (customFormatter) {

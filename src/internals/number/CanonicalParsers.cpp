@@ -328,6 +328,17 @@ F NearestOf(std::string_view text) {
 template double NearestOf(std::string_view);
 template float NearestOf(std::string_view);
 
+template <class F>
+std::size_t NearestOfPrefix(std::string_view text, F& value) {
+  // Signs, "inf" and "nan" are not of the form; the rest of the grammar is the
+  // library's own.
+  if (text.empty() || (text[0] != '.' && !IsDigit(text[0]))) return 0;
+  const auto read = fast_float::from_chars(text.data(), text.data() + text.size(), value);
+  return static_cast<std::size_t>(read.ptr - text.data());
+}
+template std::size_t NearestOfPrefix(std::string_view, double&);
+template std::size_t NearestOfPrefix(std::string_view, float&);
+
 ParseError ParseCanonicalDouble(std::string_view text, double& result) {
   return ParseFloating(text, result);
 }

@@ -1,17 +1,22 @@
 // The typed format operations of the floating types and of decimal.
 #include <fast_float/fast_float.h>
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 #include "internals/number/CustomFormat.h"
 #include "internals/number/FormatSpecifier.h"
 #include "internals/number/NumberConversion.h"
 #include "internals/number/NumberFormatting.h"
 #include "internals/number/NumberParsing.h"
+#include "internals/number/PlainFixed.h"
+#include "internals/number/PlainInteger.h"
+#include "internals/number/RoundTripDigits.h"
 
 namespace orbel::internals::number {
 
@@ -68,13 +73,15 @@ bool DigitsReadBackAs(const Number& number, F value) {
   return parsed == value;
 }
 
-// ---- "R" from the shortest digits ----
+// ---- "R" without the general algorithm ----
 //
 // The round-trip format writes the general format with 15 significant digits (9 for
 // float: 6) when that text reads back as the value, and with 17 (9) otherwise. Where
 // the front end reads the text as the decimal it shows (GeneralTextReadsPlainly),
-// the shortest digits that read back as the value decide both cases exactly, for
-// every normal value x (q = 15, p = 53 for double; q = 6, p = 24 for float):
+// a double's two roundings and the reading back are settled by FindRoundTripDigits
+// directly. For a float, the shortest digits that read back as the value decide both
+// cases exactly, for every normal value x (q = 6, p = 24; the argument holds for a
+// double with q = 15, p = 53 as well):
 //
 // * Shortest digits S with at most q digits: S, padded with zeros, is a q-digit
 //   decimal D with x the nearest binary value to it, so |x - D| is at most half the
@@ -117,60 +124,72 @@ bool EndsInFiveAfter(double value, int digits) {
   return m >= (low + five - 1) / five && m <= high / five;
 }
 
-// Significant digits (ASCII, no trailing zeros) and the scale of 0.ddd x 10^scale,
-// read from the scientific text "d[.ddd]e[+-]xx".
+// Significant digits ("0" to "9", no trailing zeros) and the scale of
+// 0.ddd x 10^scale.
 struct PlainDigits {
-  char digits[24];
+  char16_t digits[24];
   int32_t count = 0;
   int32_t scale = 0;
 
+  // From the scientific text "d[.ddd]e[+-]xx".
   void Read(const char* text, const char* end) {
     count = 0;
     const char* p = text;
     for (; p != end && *p != 'e'; ++p)
-      if (*p != '.') digits[count++] = *p;
+      if (*p != '.') digits[count++] = static_cast<char16_t>(*p);
     int exponent = 0;
     const bool negativeExponent = p + 1 != end && p[1] == '-';
     std::from_chars(p + 2, end, exponent);
-    while (count > 1 && digits[count - 1] == '0') --count;
+    while (count > 1 && digits[count - 1] == u'0') --count;
     scale = (negativeExponent ? -exponent : exponent) + 1;
+  }
+  void Read(const RoundTripDigits& found) {
+    count = found.count;
+    scale = found.scale;
+    WriteDecimalUnits(found.digits, digits + count);
   }
 };
 
 // The general format of those digits with `precision`, as WriteGeneral writes them
-// when every digit string is "0" to "9".
+// when every digit string is "0" to "9": measured first, then written in one piece.
 void WriteGeneralPlainly(TextBuffer& out, const PlainDigits& d, int32_t precision, bool negative,
                          const NumberFormatData::PlainSettings& plain) {
   const bool scientific = d.scale > precision || d.scale < -3;
   const int32_t integerDigits = scientific ? 1 : d.scale;
-  if (negative) out.Append(plain.negativeSign);
-  int32_t next = 0;
+  const std::u16string_view sign = negative ? plain.negativeSign : std::u16string_view();
+  const std::u16string_view separator = plain.decimalSeparator;
+  // Integer part: "0", or integerDigits digits (zeros past the digits held).
+  const int32_t integerUnits = integerDigits <= 0 ? 1 : integerDigits;
+  const int32_t fromDigits = integerDigits <= 0 ? 0 : std::min(integerDigits, d.count);
+  const int32_t rest = d.count - fromDigits;
+  const int32_t leadingZeros = rest > 0 && integerDigits < 0 ? -integerDigits : 0;
+  const int32_t exponent = d.scale - 1;
+  const auto magnitude = static_cast<uint32_t>(exponent < 0 ? -exponent : exponent);
+  const int32_t exponentUnits = scientific ? (magnitude >= 100 ? 5 : 4) : 0;
+  const std::size_t total = sign.size() + static_cast<std::size_t>(integerUnits) +
+                            (rest > 0 ? separator.size() + static_cast<std::size_t>(leadingZeros + rest) : 0) +
+                            static_cast<std::size_t>(exponentUnits);
+  char16_t* to = out.Reserve(total);
+  for (const char16_t c : sign) *to++ = c;
   if (integerDigits <= 0) {
-    out.Append(u'0');
+    *to++ = u'0';
   } else {
-    char16_t* to = out.Reserve(static_cast<std::size_t>(integerDigits));
-    for (; next < integerDigits && next < d.count; ++next) *to++ = static_cast<char16_t>(d.digits[next]);
-    for (int32_t i = next; i < integerDigits; ++i) *to++ = u'0';
-    out.Commit(static_cast<std::size_t>(integerDigits));
+    for (int32_t i = 0; i < fromDigits; ++i) *to++ = d.digits[i];
+    for (int32_t i = fromDigits; i < integerDigits; ++i) *to++ = u'0';
   }
-  if (next < d.count) {
-    out.Append(plain.decimalSeparator);
-    if (integerDigits < 0) out.Append(static_cast<std::size_t>(-integerDigits), u'0');
-    const auto rest = static_cast<std::size_t>(d.count - next);
-    char16_t* to = out.Reserve(rest);
-    for (std::size_t i = 0; i < rest; ++i) to[i] = static_cast<char16_t>(d.digits[next + static_cast<int32_t>(i)]);
-    out.Commit(rest);
+  if (rest > 0) {
+    for (const char16_t c : separator) *to++ = c;
+    for (int32_t i = 0; i < leadingZeros; ++i) *to++ = u'0';
+    for (int32_t i = fromDigits; i < d.count; ++i) *to++ = d.digits[i];
   }
   if (scientific) {
-    const int32_t exponent = d.scale - 1;
-    auto magnitude = static_cast<uint32_t>(exponent < 0 ? -exponent : exponent);
-    char16_t text[6] = {u'E', exponent < 0 ? u'-' : u'+'};
-    std::size_t n = 2;
-    if (magnitude >= 100) text[n++] = static_cast<char16_t>(u'0' + magnitude / 100);
-    text[n++] = static_cast<char16_t>(u'0' + magnitude / 10 % 10);
-    text[n++] = static_cast<char16_t>(u'0' + magnitude % 10);
-    out.Append(std::u16string_view(text, n));
+    *to++ = u'E';
+    *to++ = exponent < 0 ? u'-' : u'+';
+    if (magnitude >= 100) *to++ = static_cast<char16_t>(u'0' + magnitude / 100);
+    *to++ = static_cast<char16_t>(u'0' + magnitude / 10 % 10);
+    *to++ = static_cast<char16_t>(u'0' + magnitude % 10);
   }
+  out.Commit(total);
 }
 
 // Writes the "R" text of a normal value under plain settings; false (nothing
@@ -183,22 +202,33 @@ bool WriteRoundTripPlainly(TextBuffer& out, F value, const NumberFormatData& inf
       !plain.asciiDigits || !plain.generalTextReadsPlainly)
     return false;
   const F magnitude = std::fabs(value);
-  char text[64];
-  auto written = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific);
   PlainDigits digits;
-  digits.Read(text, written.ptr);
   int32_t precision = Traits::kGeneralMax;
-  if (digits.count > Traits::kGeneralMax) {
-    if (EndsInFiveAfter(value, Traits::kRoundTrip + 1)) return false;
-    if (digits.count < Traits::kRoundTrip) {
-      written = std::to_chars(text, text + sizeof text, static_cast<double>(magnitude), std::chars_format::scientific,
-                              Traits::kRoundTrip - 1);
-      digits.Read(text, written.ptr);
+  if constexpr (std::is_same_v<F, double>) {
+    // Both roundings and the reading back from one multiplication (RoundTripDigits.cpp).
+    RoundTripDigits found;
+    if (!FindRoundTripDigits(magnitude, found)) return false;
+    digits.Read(found);
+    precision = found.precision;
+  } else {
+    char text[64];
+    auto written = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific);
+    digits.Read(text, written.ptr);
+    if (digits.count > Traits::kGeneralMax) {
+      if (EndsInFiveAfter(value, Traits::kRoundTrip + 1)) return false;
+      if (digits.count < Traits::kRoundTrip) {
+        written = std::to_chars(text, text + sizeof text, static_cast<double>(magnitude),
+                                std::chars_format::scientific, Traits::kRoundTrip - 1);
+        digits.Read(text, written.ptr);
+      }
+      precision = Traits::kRoundTrip;
     }
-    precision = Traits::kRoundTrip;
   }
   const std::size_t start = out.size();
   WriteGeneralPlainly(out, digits, precision, value < 0, plain);
+  if (!plain.symbolsWithDigits) return true;
+  // A symbol with a digit may equal the text, which the general algorithm treats
+  // apart.
   const std::u16string_view result = out.View().substr(start);
   if (result == plain.nanSymbol || result == plain.positiveInfinitySymbol || result == plain.negativeInfinitySymbol) {
     out.Truncate(start);
@@ -297,12 +327,19 @@ void FormatFloating(TextBuffer& out, F value, std::u16string_view format,
       break;
   }
   if (specifier.letter == 0) {
+    if (fastPaths && WritePicturePlainly(out, static_cast<double>(value), format, info, useContextDigits)) return;
     // The picture is split and scanned once for the digit limit and the text.
     PictureLayout layout;
     const DigitLimit limit = CustomDigitLimit(format, value < 0, &layout);
     Number number = Traits::ToNumber(value, limit);
     FormatCustom(out, number, format, info, useContextDigits, &layout);
     return;
+  }
+  if (fastPaths && (specifier.letter == u'F' || specifier.letter == u'f' || specifier.letter == u'N' ||
+                    specifier.letter == u'n')) {
+    const int32_t decimals = specifier.precision < 0 ? info.NumberDecimalDigits() : specifier.precision;
+    if (WriteFixedPlainly(out, static_cast<double>(value), specifier.letter, decimals, info, useContextDigits))
+      return;
   }
   Number number = Traits::ToNumber(value, LimitOf<Traits>(specifier, format, value < 0, info));
   {

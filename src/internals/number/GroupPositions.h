@@ -34,7 +34,9 @@ class GroupPositions {
 // Records where separators go for `wanted` integer digits under `sizes` (each group
 // nearest to the point first, the last size repeating, 0 ending the grouping).
 // Returns false when the running total passes the 32-bit range.
-inline bool FindGroupPositions(const std::vector<int32_t>& sizes, int64_t wanted, GroupPositions& out) {
+// `out` is a GroupPositions or any other type with Add(int32_t).
+template <class Positions>
+bool FindGroupPositions(const std::vector<int32_t>& sizes, int64_t wanted, Positions& out) {
   if (sizes.empty()) return true;
   std::size_t index = 0;
   int64_t size = sizes[0];

@@ -128,9 +128,11 @@ void NumberFormatData::FillPlain() const {
     plain.asciiContextDigits = (substitution != 2 && substitution != 0) || plain.asciiNativeDigits;
     const GroupSizes& groups = NumberGroupSizes();
     plain.groupsOfThree = groups.size() == 1 && groups[0] == 3;
+    plain.numberNegativePattern = NumberNegativePattern();
     plain.negativeSign = NegativeSign().View();
     plain.positiveSign = PositiveSign().View();
     plain.decimalSeparator = NumberDecimalSeparator().View();
+    plain.pointSeparator = plain.decimalSeparator == u".";
     plain.groupSeparator = NumberGroupSeparator().View();
     plain.nanSymbol = NanSymbol().View();
     plain.positiveInfinitySymbol = PositiveInfinitySymbol().View();
@@ -139,6 +141,8 @@ void NumberFormatData::FillPlain() const {
       return text.find_first_of(kAsciiDigits) != std::u16string_view::npos;
     };
     plain.signsWithoutDigits = !hasDigit(plain.negativeSign) && !hasDigit(plain.positiveSign);
+    plain.symbolsWithDigits = hasDigit(plain.nanSymbol) || hasDigit(plain.positiveInfinitySymbol) ||
+                              hasDigit(plain.negativeInfinitySymbol);
     auto readsPlainly = [](std::u16string_view text) {
       if (text.empty() || IsWhite(text[0])) return false;
       for (const char16_t c : text)

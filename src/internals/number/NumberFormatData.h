@@ -97,7 +97,10 @@ class NumberFormatData {
     bool asciiNativeDigits = false;   // the native digits are "0" to "9"
     bool contextSubstitution = false; // DigitSubstitution is Context (0)
     bool signsWithoutDigits = false;  // neither sign holds "0" to "9"
+    bool symbolsWithDigits = true;    // the NaN or an infinity symbol holds "0" to "9"
     bool groupsOfThree = false;       // NumberGroupSizes is [3]
+    int32_t numberNegativePattern = 0;
+    bool pointSeparator = false;      // NumberDecimalSeparator is "."
     // The front end reads every text of the general format as the decimal value it
     // shows, provided its digits are "0" to "9": the signs and the separator are
     // present, distinct, start with no white space and hold no digit, exponent
@@ -167,7 +170,22 @@ class NumberFormatData {
   mutable system::String positiveSign_;
   mutable system::String negativeInfinitySymbol_;
   mutable system::String positiveInfinitySymbol_;
-  mutable PlainSettings plain_;
+  // The plain settings of this object's strings. A copy of the object starts without
+  // them: their views point into the strings of the object copied, which may change
+  // or go while the copy lives.
+  struct PlainCache : PlainSettings {
+    PlainCache() = default;
+    PlainCache(const PlainCache&) noexcept : PlainSettings() {}
+    PlainCache& operator=(const PlainCache&) noexcept {
+      PlainSettings::operator=(PlainSettings());
+      return *this;
+    }
+    PlainCache& operator=(const PlainSettings& settings) noexcept {
+      PlainSettings::operator=(settings);
+      return *this;
+    }
+  };
+  mutable PlainCache plain_;
 };
 
 }  // namespace orbel::internals::number

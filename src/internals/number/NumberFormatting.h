@@ -68,8 +68,9 @@ ORBEL_NUMBER_EXTERN_FORMAT(int64_t)
 ORBEL_NUMBER_EXTERN_FORMAT(uint64_t)
 #undef ORBEL_NUMBER_EXTERN_FORMAT
 
-// The floating formats without the fast path of "R" (the shortest digits deciding
-// it): the reference that the tests hold that path to.
+// The floating formats without their fast paths ("R" from RoundTripDigits, "F",
+// "N" and plain pictures from PlainFixed): the reference that the tests hold those
+// paths to.
 namespace general {
 void FormatSingle(TextBuffer& out, float value, std::u16string_view format,
                   const NumberFormatData& info, bool useContextDigits);

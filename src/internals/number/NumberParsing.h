@@ -53,6 +53,13 @@ F NearestOf(std::string_view text);
 extern template double NearestOf(std::string_view);
 extern template float NearestOf(std::string_view);
 
+// The same for the longest prefix of `text` of that form: its length (0 when there
+// is none), with its value in `value`.
+template <class F>
+std::size_t NearestOfPrefix(std::string_view text, F& value);
+extern template std::size_t NearestOfPrefix(std::string_view, double&);
+extern template std::size_t NearestOfPrefix(std::string_view, float&);
+
 // ---- Front end ----
 
 // Text under `styles` with the settings of `info`; digits are the digit strings of

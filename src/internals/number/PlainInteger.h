@@ -7,6 +7,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <type_traits>
 
@@ -47,20 +48,34 @@ inline constexpr char16_t kDigitPairUnits[] =
   return guess + (value >= kPowers[guess] ? 1u : 0u);
 }
 
-// Writes the `count` decimal digits of `value` ending just before `end`, two at a
-// time. 32-bit values take 32-bit division, which is faster on 32-bit targets.
+// Writes the decimal digits of `value` ending just before `end`, two at a time. Eight
+// digits at a time come off a large value, so that the pairs of each group of eight
+// are independent 32-bit work; values that fit 32 bits take 32-bit division only,
+// which 32-bit targets do without a call.
 [[gnu::always_inline]] inline void WriteDecimalUnits(uint64_t value, char16_t* end) noexcept {
-  auto pair = [](char16_t* at, uint32_t two) {
-    at[0] = kDigitPairUnits[2 * two];
-    at[1] = kDigitPairUnits[2 * two + 1];
+  // One 32-bit copy per pair.
+  auto pair = [](char16_t* at, uint32_t two) { std::memcpy(at, kDigitPairUnits + 2 * two, 2 * sizeof(char16_t)); };
+  auto eight = [&](char16_t* at, uint32_t digits) {  // digits < 10^8, written before `at`
+    const uint32_t upper = digits / 10000u;
+    const uint32_t lower = digits % 10000u;
+    pair(at - 8, upper / 100u);
+    pair(at - 6, upper % 100u);
+    pair(at - 4, lower / 100u);
+    pair(at - 2, lower % 100u);
   };
   while (value > UINT32_MAX) {
-    const auto two = static_cast<uint32_t>(value % 100);
-    value /= 100;
-    end -= 2;
-    pair(end, two);
+    const uint64_t high = value / 100000000u;
+    eight(end, static_cast<uint32_t>(value - high * 100000000u));
+    value = high;
+    end -= 8;
   }
   auto small = static_cast<uint32_t>(value);
+  if (small >= 100000000u) {
+    const uint32_t high = small / 100000000u;
+    eight(end, small - high * 100000000u);
+    small = high;
+    end -= 8;
+  }
   while (small >= 100) {
     const uint32_t two = small % 100;
     small /= 100;

@@ -141,64 +141,55 @@ template <class F>
   constexpr int64_t kMaxPower = std::is_same_v<F, double> ? 308 : 38;
   if ((styles & ~kPlainStyles) != system::NumberStyles::None || text.data() == nullptr) return false;
   const NumberFormatData::PlainSettings& plain = info.Plain();
-  if (!PlainSettings(styles, plain, useContextDigits) || plain.decimalSeparator != u".") return false;
+  if (!PlainSettings(styles, plain, useContextDigits) || !plain.pointSeparator) return false;
   text = Trimmed(text, styles);
-  if (text == plain.nanSymbol || text == plain.negativeInfinitySymbol || text == plain.positiveInfinitySymbol)
+  // Text read here holds a digit: it can equal a symbol only when the symbol has one.
+  if (plain.symbolsWithDigits &&
+      (text == plain.nanSymbol || text == plain.negativeInfinitySymbol || text == plain.positiveInfinitySymbol))
     return false;
   const bool negative = TakeLeadingSign(text, styles, plain);
-  if (text.empty() || text.size() > 80) return false;
-  // The digits from the first significant one on, as ASCII for the rounding parser.
-  char canonical[88];
-  std::size_t n = 0;
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == u'0') ++i;
-  const bool leadingZeros = i > 0;
-  std::size_t integerDigits = 0;
-  for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i, ++integerDigits)
-    canonical[n++] = static_cast<char>(text[i]);
-  bool anyDigit = integerDigits > 0;
-  bool digit = leadingZeros || anyDigit;
-  if (i < text.size() && text[i] == u'.' && Has(styles, system::NumberStyles::AllowDecimalPoint)) {
-    canonical[n++] = '.';
-    for (++i; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-      canonical[n++] = static_cast<char>(text[i]);
-      digit = true;
-      if (text[i] != u'0') anyDigit = true;
-    }
+  const std::size_t n = text.size();
+  if (n == 0 || n > 80) return false;
+  // The text narrowed in one tight pass; a unit outside ASCII is not plain.
+  char canonical[80];
+  char16_t units = 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    units |= text[k];
+    canonical[k] = static_cast<char>(text[k]);
   }
-  if (!digit || integerDigits >= kMaxIntegerDigits) return false;
-  if (i < text.size()) {
-    if (!Has(styles, system::NumberStyles::AllowExponent) || (text[i] != u'e' && text[i] != u'E')) return false;
-    canonical[n++] = 'e';
-    ++i;
-    bool negativeExponent = false;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-      negativeExponent = text[i] == u'-';
-      canonical[n++] = static_cast<char>(text[i++]);
-    }
-    if (i == text.size()) return false;
-    int64_t exponent = 0;
-    std::size_t significant = 0;
-    for (; i < text.size(); ++i) {
-      const auto d = static_cast<uint32_t>(text[i]) - u'0';
-      if (d > 9) return false;
-      canonical[n++] = static_cast<char>(text[i]);
-      if (significant > 0 || d != 0) ++significant;
-      if (significant > 18) return false;
-      exponent = exponent * 10 + d;
-    }
-    if (!negativeExponent && exponent > kMaxPower) {
-      error = ParseError::Overflow;
-      return true;
-    }
-  }
+  if (units >= 0x80) return false;
+  // The rounding parser checks the form of the whole text and reads it as its exact
+  // decimal value; the front end's own rules follow.
   F value = 0;
-  if (anyDigit) {
-    value = NearestOf<F>(std::string_view(canonical, n));
-    if (std::isinf(value)) {
+  if (NearestOfPrefix<F>(std::string_view(canonical, n), value) != n) return false;
+  if (!Has(styles, system::NumberStyles::AllowDecimalPoint) && std::string_view(canonical, n).find('.') != std::string_view::npos)
+    return false;
+  if (n >= kMaxIntegerDigits) {
+    std::size_t k = 0;
+    while (canonical[k] == '0') ++k;
+    const std::size_t first = k;
+    while (k < n && canonical[k] >= '0' && canonical[k] <= '9') ++k;
+    if (k - first >= kMaxIntegerDigits) return false;
+  }
+  // An exponent ends the text: digits, a sign perhaps, "e" or "E".
+  std::size_t start = n;
+  while (start > 0 && canonical[start - 1] >= '0' && canonical[start - 1] <= '9') --start;
+  std::size_t marker = start;
+  if (marker > 0 && (canonical[marker - 1] == '+' || canonical[marker - 1] == '-')) --marker;
+  if (start < n && marker > 0 && (canonical[marker - 1] == 'e' || canonical[marker - 1] == 'E')) {
+    if (!Has(styles, system::NumberStyles::AllowExponent)) return false;
+    while (start < n && canonical[start] == '0') ++start;
+    if (n - start > 18) return false;
+    int64_t exponent = 0;
+    for (std::size_t k = start; k < n; ++k) exponent = exponent * 10 + (canonical[k] - '0');
+    if (canonical[marker] != '-' && exponent > kMaxPower) {
       error = ParseError::Overflow;
       return true;
     }
+  }
+  if (std::isinf(value)) {
+    error = ParseError::Overflow;
+    return true;
   }
   result = negative ? -value : value;
   error = ParseError::None;

@@ -28,7 +28,12 @@ class TextBuffer {
 
   std::size_t size() const noexcept { return size_; }
   std::u16string_view View() const noexcept { return {data_, size_}; }
-  system::String ToString() const { return system::String(View()); }
+  system::String ToString() const {
+    return system::String::Create(size_, [this](char16_t* text) {
+      std::memcpy(text, data_, size_ * sizeof(char16_t));
+      return size_;
+    });
+  }
 
   void Append(char16_t c) {
     if (size_ == capacity_) Grow(1);

@@ -76,6 +76,22 @@ std::vector<Settings> AllSettings() {
   symbols->PositiveInfinitySymbol(u"1E+300");
   symbols->NegativeInfinitySymbol(u"-0.1");
   all.push_back({"numbers as symbols", symbols});
+  auto grouping = PlainSettings();
+  grouping->NumberGroupSizes({3, 2});
+  grouping->NumberNegativePattern(0);
+  grouping->NumberDecimalSeparator(u"::");
+  grouping->NumberGroupSeparator(u"\u00a0\u00a0");
+  grouping->PercentSymbol(u"pct");
+  all.push_back({"groups of 3 then 2, long separators", grouping});
+  auto ungrouped = PlainSettings();
+  ungrouped->NumberGroupSizes({0});
+  ungrouped->NumberNegativePattern(4);
+  ungrouped->NegativeSign(u"~");
+  all.push_back({"no groups, trailing sign", ungrouped});
+  auto irregular = PlainSettings();
+  irregular->NumberGroupSizes({1, 2, 0});
+  irregular->NumberNegativePattern(2);
+  all.push_back({"groups of 1 then 2", irregular});
   for (const char16_t* name : {u"de-DE", u"fr-FR", u"ar-SA"})
     all.push_back({"culture", CultureInfo::GetCultureInfo(name)->NumberFormat()});
   return all;
@@ -154,7 +170,7 @@ String GeneralRoundTrip(F value, const number::NumberFormatData& data) {
 }
 
 // Random bit patterns (every magnitude, subnormals, NaN and infinities), powers of
-// ten, and the exact ties of the wide rounding: m / 2^k whose exact decimal has one
+// ten, short decimals and large integers with their neighbours, and the exact ties of the wide rounding: m / 2^k whose exact decimal has one
 // digit more than the wide text (1000000000000000.25 has 18, 1.5 x 2^-24 has 10).
 std::vector<double> DoubleSamples(std::mt19937_64& random) {
   std::vector<double> values = {0.0, -0.0, 1.0, -1.0, 0.1, 1e22, 1e23, 5e-324, 2.2250738585072014e-308,
@@ -169,6 +185,18 @@ std::vector<double> DoubleSamples(std::mt19937_64& random) {
     const uint64_t m = ((random() >> 11) | (uint64_t{1} << 52)) | 1;
     values.push_back(std::ldexp(static_cast<double>(m), -static_cast<int>(1 + random() % 4)));
   }
+  // Short decimals of every magnitude and their neighbours: powers of ten, exact
+  // integers from 1e17 up, and 15-digit decimals lying exactly halfway between two
+  // doubles (4.73e21 is an odd multiple of half the spacing there).
+  for (int i = 0; i < 3000; ++i) {
+    const double d = static_cast<double>(1 + random() % 999) * std::pow(10.0, static_cast<int>(random() % 601) - 300);
+    if (!std::isfinite(d)) continue;
+    values.push_back(d);
+    values.push_back(std::nextafter(d, 0.0));
+    values.push_back(std::nextafter(d, std::numeric_limits<double>::infinity()));
+  }
+  // Integers from 2^53 to 2^64, where the 15-digit decimals often lie on an edge.
+  for (int i = 0; i < 3000; ++i) values.push_back(static_cast<double>(random() >> (random() % 12)));
   return values;
 }
 
@@ -197,6 +225,98 @@ TEST(FastPathsTest, RoundTripFormatEqualsTheGeneralAlgorithm) {
       ASSERT_EQ(system::Single::ToString(value, String(u"R"), settings.info), GeneralRoundTrip(value, data))
           << settings.name << " " << std::hexfloat << value;
     }
+  }
+}
+
+// ---- Fixed formats and pictures ----
+
+// Values for the fixed formats: every magnitude, exact ties at one to three places
+// (0.125 is one), values that round to zero or up to the next power of ten, and
+// values around the largest that 64 bits hold once scaled.
+std::vector<double> FixedSamples(std::mt19937_64& random) {
+  std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 1.5, 2.5, 0.125, -0.375, 0.005, 0.015, -0.001, 999.995,
+                                9.995, 99999.9999, 1e15, 1e16, 1e17, 1.8446744073709552e19, 1.8446744073709550e17,
+                                1.8e17, 4.2e15, 5e-324, 1e-5, 123456789.125, -1234567.5, 1e300};
+  std::uniform_real_distribution<double> exponent(-8, 21);
+  for (int i = 0; i < 400; ++i) {
+    const double d = std::pow(10.0, exponent(random)) * (random() % 2 == 0 ? 1 : -1);
+    values.push_back(d);
+    // The same magnitude with an exact binary tie at one to three places.
+    const double tie = std::floor(std::fabs(d) * 8) / 8 + 0.0625 * static_cast<double>(random() % 2);
+    values.push_back(random() % 2 == 0 ? tie : -tie);
+  }
+  for (int i = 0; i < 100; ++i) values.push_back(std::bit_cast<double>(random()));
+  return values;
+}
+
+String GeneralText(double value, std::u16string_view format, const number::NumberFormatData& data) {
+  number::TextBuffer out;
+  number::general::FormatDouble(out, value, format, data, false);
+  return out.ToString();
+}
+
+// Expects the entry point's text (or its exception) to be the general route's.
+void ExpectGeneralText(double value, std::u16string_view format, const Settings& settings) {
+  const number::NumberFormatData& data = settings.info->Data();
+  std::string general;
+  std::string ours;
+  try {
+    general = Narrow(GeneralText(value, format, data));
+  } catch (const system::Exception&) {
+    general = "exception";
+  }
+  try {
+    ours = Narrow(system::Double::ToString(value, String(format), settings.info));
+  } catch (const system::Exception&) {
+    ours = "exception";
+  }
+  ASSERT_EQ(ours, general) << settings.name << " \"" << Narrow(String(format)) << "\" " << std::hexfloat << value;
+}
+
+TEST(FastPathsTest, FixedFormatsEqualTheGeneralRoute) {
+  std::mt19937_64 random(404);
+  const std::vector<double> values = FixedSamples(random);
+  const std::u16string formats[] = {u"F", u"F0", u"f1", u"F2", u"F3", u"F5", u"F19", u"F20",
+                                    u"N", u"N0", u"n1", u"N2", u"N3", u"N7", u"N19", u"N25"};
+  for (const Settings& settings : AllSettings()) {
+    for (const double value : values) {
+      for (const std::u16string& format : formats) ExpectGeneralText(value, format, settings);
+      const float single = static_cast<float>(value);
+      number::TextBuffer general;
+      number::general::FormatSingle(general, single, u"N2", settings.info->Data(), false);
+      ASSERT_EQ(system::Single::ToString(single, String(u"N2"), settings.info), general.ToString());
+    }
+  }
+}
+
+// Pictures of every kind: the usual ones, and random strings of picture pieces
+// (placeholders, separators, scaling, quotes, escapes, exponents, sections).
+std::vector<std::u16string> PictureSamples(std::mt19937_64& random) {
+  std::vector<std::u16string> pictures = {
+      u"#,##0.00", u"#,##0.00;(#,##0.00)", u"#,##0.00;(#,##0.00);zero", u"0.###", u"#.##", u"00000", u"#,#",
+      u"0,0.00", u"#,##0.00;;nothing", u"0%", u"0.0\u2030", u"'$'#,##0.00", u".00", u"0.", u"#", u"#,##0,",
+      u"#,##0.00 %", u"[0]", u"\\#0.0\\", u"0.00E+00", u";0", u"0;", u"0.0;-0.0;", u"'abc", u"0\\", u"#0.0#0#",
+      u"%%0.000", u"\"q\"0\"q\"", u"0'';0", u"#,,##0.0", u"0.0,0", u"#.#.#", u"a0b", u"0a0", u"", u"abc"};
+  const std::u16string pieces[] = {u"#", u"0", u"0", u"#", u",", u".", u"%", u"\u2030", u"'x'", u"\\y", u"E+0",
+                                   u"e-00", u";", u"\"q\"", u"x", u" ", u"(", u")", u"-", u"5", u"'", u"E"};
+  for (int i = 0; i < 1500; ++i) {
+    std::u16string picture;
+    for (int k = 1 + static_cast<int>(random() % 9); k > 0; --k) picture += pieces[random() % std::size(pieces)];
+    pictures.push_back(picture);
+  }
+  return pictures;
+}
+
+TEST(FastPathsTest, PicturesEqualTheGeneralRoute) {
+  std::mt19937_64 random(505);
+  const std::vector<double> values = FixedSamples(random);
+  const std::vector<std::u16string> pictures = PictureSamples(random);
+  for (const Settings& settings : AllSettings()) {
+    // A few pictures in turn, more than the per-thread cache holds, then all of them.
+    for (int i = 0; i < 3000; ++i)
+      ExpectGeneralText(values[random() % values.size()], pictures[random() % 7], settings);
+    for (const std::u16string& picture : pictures)
+      for (int k = 0; k < 12; ++k) ExpectGeneralText(values[random() % values.size()], picture, settings);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -142,6 +143,64 @@ TEST(FloatPropertyTest, ScientificAndGeneralMatchTheCLibrary) {
     std::snprintf(printed, sizeof printed, "%.17G", d);
     const std::string general = Narrow(Double::ToString(d, u"G17", info));
     if (general != printed) ExpectDigitsOfPrintf(d, general, printed, 17);
+  }
+}
+
+// The significant digits (no leading or trailing zeros) and the exponent of the
+// first of them, of any text the formats or printf write ("-0.00125" -> "125", -3;
+// "1.5E+20" -> "15", 20).
+Scientific Significant(const std::string& text) {
+  std::string digits;
+  int point = -1;
+  std::size_t i = 0;
+  for (; i < text.size() && text[i] != 'E' && text[i] != 'e'; ++i) {
+    if (text[i] == '.') {
+      point = static_cast<int>(digits.size());
+    } else if (text[i] >= '0' && text[i] <= '9') {
+      digits += text[i];
+    }
+  }
+  if (point < 0) point = static_cast<int>(digits.size());
+  const int exponent = i < text.size() ? std::atoi(text.c_str() + i + 1) : 0;
+  const std::size_t first = digits.find_first_not_of('0');
+  if (first == std::string::npos) return {"", 0};
+  const std::size_t last = digits.find_last_not_of('0');
+  return {digits.substr(first, last - first + 1), point - static_cast<int>(first) - 1 + exponent};
+}
+
+// "R" against the C++ library's shortest digits and printf. For a normal value: the
+// shortest digits when they number 15 or fewer (they are then the 15-digit rounding,
+// which reads back), else the 17-digit rounding, away from zero where printf rounds
+// a tie to even. A subnormal value has fewer bits than 15 digits resolve: printf's
+// 15-digit rounding when it reads back, else the 17-digit one.
+TEST(FloatPropertyTest, RoundTripDigitsAreTheShortestOrTheSeventeenDigitRounding) {
+  const auto info = PlainSettings();
+  DoubleSource source(31337);
+  char text[64];
+  for (std::size_t i = 0; i < kFloatingSamples; ++i) {
+    const double d = source.Next();
+    if (d == 0) continue;
+    const Scientific ours = Significant(Narrow(Double::ToString(d, u"R", info)));
+    if (std::fabs(d) >= std::numeric_limits<double>::min()) {
+      const auto shortest = std::to_chars(text, text + sizeof text, d, std::chars_format::scientific);
+      const Scientific expected = Significant(std::string(text, shortest.ptr));
+      if (expected.digits.size() <= 15) {
+        ASSERT_EQ(ours.digits, expected.digits) << std::hexfloat << d;
+        ASSERT_EQ(ours.exponent, expected.exponent) << std::hexfloat << d;
+        continue;
+      }
+    } else {
+      std::snprintf(text, sizeof text, "%.14E", d);
+      if (std::strtod(text, nullptr) == d) {
+        ASSERT_EQ(ours, Significant(text)) << text;
+        continue;
+      }
+    }
+    std::snprintf(text, sizeof text, "%.16E", d);
+    if (ours != Significant(text)) {
+      ASSERT_TRUE(IsTie(d, 17)) << ours.digits << " vs " << text;
+    }
+    ASSERT_GT(ours.digits.size(), 15u) << ours.digits << " " << std::hexfloat << d;
   }
 }
 

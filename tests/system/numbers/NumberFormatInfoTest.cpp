@@ -5,6 +5,7 @@
 #include "NumberSettings.h"
 #include "internals/number/NumberFormatData.h"
 #include "orbel/system/Exceptions.h"
+#include "orbel/system/Double.h"
 #include "orbel/system/Int32.h"
 #include "orbel/system/globalization/CultureInfo.h"
 #include "support/ExpectArgumentError.h"
@@ -75,6 +76,24 @@ TEST(NumberFormatInfoTest, ReadOnlyInstancesRefuseChangesAndClonesAreIndependent
   sizes[0] = 7;
   EXPECT_EQ(clone->NumberGroupSizes()[0], 2);
   EXPECT_EQ(invariant->PercentDecimalSeparator(), invariant->NumberDecimalSeparator());
+}
+
+// A clone made after its source has formatted and parsed (which works out the source's
+// settings for the fast paths) reads its own settings, whatever becomes of the source.
+TEST(NumberFormatInfoTest, ClonesOutliveAndIgnoreLaterChangesOfTheirSource) {
+  auto source = std::static_pointer_cast<NumberFormatInfo>(NumberFormatInfo::InvariantInfo()->Clone());
+  source->NegativeSign(u"~");
+  source->NumberDecimalSeparator(u"'");
+  EXPECT_EQ(Int32::ToString(-5, u"D", source), String(u"~5"));
+  EXPECT_EQ(Int32::Parse(u"~5", source), -5);
+  const auto clone = std::static_pointer_cast<NumberFormatInfo>(source->Clone());
+  source->NegativeSign(u"m");
+  source->NumberDecimalSeparator(u":");
+  EXPECT_EQ(Int32::ToString(-5, u"D", clone), String(u"~5"));
+  source.reset();
+  EXPECT_EQ(Int32::ToString(-7, u"D", clone), String(u"~7"));
+  EXPECT_EQ(Int32::Parse(u"~7", clone), -7);
+  EXPECT_EQ(Double::Parse(u"~1'5", clone), -1.5);
 }
 
 TEST(NumberFormatInfoTest, SettersValidate) {

@@ -25,6 +25,7 @@
 #include "orbel/system/UInt32.h"
 #include "orbel/system/UInt64.h"
 #include "orbel/system/globalization/NumberFormatInfo.h"
+#include "system/globalization/ThreadCultures.h"
 
 namespace orbel::system {
 
@@ -90,11 +91,16 @@ template <class T>
   }
 }
 
-// The settings of a provider that is exactly a NumberFormatInfo, found without
-// taking a reference; null for every other provider, which Resolved handles.
+// The settings of a provider that is exactly a NumberFormatInfo, or of a null
+// provider when the current culture is of class CultureInfo and has made them, found
+// without taking a reference (the number routines run no code that could replace the
+// current culture); null for everything else, which Resolved handles.
 [[gnu::always_inline]] inline const number::NumberFormatData* DirectSettings(
     const Ref<IFormatProvider>& provider) noexcept {
-  if (!provider) return nullptr;
+  if (!provider) {
+    const NumberFormatInfo* current = globalization::CultureInfoAccess::MadeCurrentNumberFormat();
+    return current != nullptr ? &current->Data() : nullptr;
+  }
   const IFormatProvider& p = *provider;
   // The address of the type's record settles the usual case in one comparison.
   if (&typeid(p) != &typeid(NumberFormatInfo) && typeid(p) != typeid(NumberFormatInfo)) return nullptr;

@@ -51,17 +51,20 @@ void Write(number::TextBuffer& out, const T& value, std::u16string_view format,
   }
 }
 
+[[noreturn, gnu::noinline]] void ThrowInvalidStyle() {
+  throw ArgumentException(internals::resources::GetString(internals::resources::kArgumentInvalidFlags),
+                          String(u"style"));
+}
+
 // Integers take every flag; the other types all but AllowHexSpecifier. Hexadecimal
 // text allows white space and nothing else.
-void CheckStyle(NumberStyles style, bool integer) {
+[[gnu::always_inline]] inline void CheckStyle(NumberStyles style, bool integer) {
   const auto bits = static_cast<uint32_t>(style);
   const auto hex = static_cast<uint32_t>(NumberStyles::AllowHexSpecifier);
   const bool valid = (bits & ~0x3FFu) == 0 &&
                      ((bits & hex) == 0 ||
                       (integer && (bits & ~static_cast<uint32_t>(NumberStyles::HexNumber)) == 0));
-  if (!valid)
-    throw ArgumentException(internals::resources::GetString(internals::resources::kArgumentInvalidFlags),
-                            String(u"style"));
+  if (!valid) [[unlikely]] ThrowInvalidStyle();
 }
 
 template <class T>

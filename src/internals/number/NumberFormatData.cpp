@@ -13,109 +13,104 @@ constexpr std::u16string_view kAsciiDigits = u"0123456789";
 bool IsWhite(char16_t c) { return c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r' || c == u' '; }
 }  // namespace
 
-const String& NumberFormatData::ReadString(String& slot, StringItem item) const {
-  if (slot.IsNull()) slot = ((*data_).*item)();
-  return slot;
+NumberFormatData::NumberFormatData(const NumberFormatData& other)
+    : data_(other.data_), slots_(other.CopySlots()) {}
+
+NumberFormatData::Slots NumberFormatData::CopySlots() const {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return slots_;
 }
 
-int32_t NumberFormatData::ReadInt(int32_t& slot, IntItem item) const {
-  if (slot < 0) slot = ((*data_).*item)();
-  return slot;
+const String& NumberFormatData::ReadString(Slot<String>& slot, StringItem item) const {
+  return Read(slot, [this, item] { return ((*data_).*item)(); });
 }
 
-const NumberFormatData::GroupSizes& NumberFormatData::ReadGroups(std::optional<GroupSizes>& slot,
-                                                                 StringItem item) const {
-  if (!slot) slot = GroupSizesOf(((*data_).*item)().View());
-  return *slot;
+int32_t NumberFormatData::ReadInt(Slot<int32_t>& slot, IntItem item) const {
+  return Read(slot, [this, item] { return ((*data_).*item)(); });
+}
+
+const NumberFormatData::GroupSizes& NumberFormatData::ReadGroups(Slot<GroupSizes>& slot, StringItem item) const {
+  return Read(slot, [this, item] { return GroupSizesOf(((*data_).*item)().View()); });
 }
 
 int32_t NumberFormatData::CurrencyDecimalDigits() const {
-  return ReadInt(currencyDecimalDigits_, &LocaleData::CurrencyDecimalDigits);
+  return ReadInt(slots_.currencyDecimalDigits, &LocaleData::CurrencyDecimalDigits);
 }
 const String& NumberFormatData::CurrencyDecimalSeparator() const {
-  return ReadString(currencyDecimalSeparator_, &LocaleData::CurrencyDecimalSeparator);
+  return ReadString(slots_.currencyDecimalSeparator, &LocaleData::CurrencyDecimalSeparator);
 }
 const String& NumberFormatData::CurrencyGroupSeparator() const {
-  return ReadString(currencyGroupSeparator_, &LocaleData::CurrencyGroupSeparator);
+  return ReadString(slots_.currencyGroupSeparator, &LocaleData::CurrencyGroupSeparator);
 }
 const NumberFormatData::GroupSizes& NumberFormatData::CurrencyGroupSizes() const {
-  return ReadGroups(currencyGroupSizes_, &LocaleData::CurrencyGrouping);
+  return ReadGroups(slots_.currencyGroupSizes, &LocaleData::CurrencyGrouping);
 }
 int32_t NumberFormatData::CurrencyNegativePattern() const {
-  return ReadInt(currencyNegativePattern_, &LocaleData::NegativeCurrencyPattern);
+  return ReadInt(slots_.currencyNegativePattern, &LocaleData::NegativeCurrencyPattern);
 }
 int32_t NumberFormatData::CurrencyPositivePattern() const {
-  return ReadInt(currencyPositivePattern_, &LocaleData::PositiveCurrencyPattern);
+  return ReadInt(slots_.currencyPositivePattern, &LocaleData::PositiveCurrencyPattern);
 }
 const String& NumberFormatData::CurrencySymbol() const {
-  return ReadString(currencySymbol_, &LocaleData::CurrencySymbol);
+  return ReadString(slots_.currencySymbol, &LocaleData::CurrencySymbol);
 }
 int32_t NumberFormatData::NumberDecimalDigits() const {
-  return ReadInt(numberDecimalDigits_, &LocaleData::NumberDecimalDigits);
+  return ReadInt(slots_.numberDecimalDigits, &LocaleData::NumberDecimalDigits);
 }
 const String& NumberFormatData::NumberDecimalSeparator() const {
-  return ReadString(numberDecimalSeparator_, &LocaleData::DecimalSeparator);
+  return ReadString(slots_.numberDecimalSeparator, &LocaleData::DecimalSeparator);
 }
 const String& NumberFormatData::NumberGroupSeparator() const {
-  return ReadString(numberGroupSeparator_, &LocaleData::GroupSeparator);
+  return ReadString(slots_.numberGroupSeparator, &LocaleData::GroupSeparator);
 }
 const NumberFormatData::GroupSizes& NumberFormatData::NumberGroupSizes() const {
-  return ReadGroups(numberGroupSizes_, &LocaleData::NumberGrouping);
+  return ReadGroups(slots_.numberGroupSizes, &LocaleData::NumberGrouping);
 }
 int32_t NumberFormatData::NumberNegativePattern() const {
-  return ReadInt(numberNegativePattern_, &LocaleData::NegativeNumberPattern);
+  return ReadInt(slots_.numberNegativePattern, &LocaleData::NegativeNumberPattern);
 }
 int32_t NumberFormatData::PercentDecimalDigits() const {
   // The same locale item as the number digits.
-  return ReadInt(percentDecimalDigits_, &LocaleData::NumberDecimalDigits);
+  return ReadInt(slots_.percentDecimalDigits, &LocaleData::NumberDecimalDigits);
 }
+// The percent separators and sizes start as the number ones. Their fetch reads the
+// number setting before the mutex is taken, as every read does.
 const String& NumberFormatData::PercentDecimalSeparator() const {
-  if (percentDecimalSeparator_.IsNull()) percentDecimalSeparator_ = NumberDecimalSeparator();
-  return percentDecimalSeparator_;
+  return Read(slots_.percentDecimalSeparator, [this] { return NumberDecimalSeparator(); });
 }
 const String& NumberFormatData::PercentGroupSeparator() const {
-  if (percentGroupSeparator_.IsNull()) percentGroupSeparator_ = NumberGroupSeparator();
-  return percentGroupSeparator_;
+  return Read(slots_.percentGroupSeparator, [this] { return NumberGroupSeparator(); });
 }
 const NumberFormatData::GroupSizes& NumberFormatData::PercentGroupSizes() const {
-  if (!percentGroupSizes_) percentGroupSizes_ = NumberGroupSizes();
-  return *percentGroupSizes_;
+  return Read(slots_.percentGroupSizes, [this] { return NumberGroupSizes(); });
 }
 int32_t NumberFormatData::PercentNegativePattern() const {
-  return ReadInt(percentNegativePattern_, &LocaleData::NegativePercentPattern);
+  return ReadInt(slots_.percentNegativePattern, &LocaleData::NegativePercentPattern);
 }
 int32_t NumberFormatData::PercentPositivePattern() const {
-  return ReadInt(percentPositivePattern_, &LocaleData::PositivePercentPattern);
+  return ReadInt(slots_.percentPositivePattern, &LocaleData::PositivePercentPattern);
 }
 const String& NumberFormatData::PercentSymbol() const {
-  return ReadString(percentSymbol_, &LocaleData::PercentSymbol);
+  return ReadString(slots_.percentSymbol, &LocaleData::PercentSymbol);
 }
 const String& NumberFormatData::PermilleSymbol() const {
-  return ReadString(permilleSymbol_, &LocaleData::PerMilleSymbol);
+  return ReadString(slots_.permilleSymbol, &LocaleData::PerMilleSymbol);
 }
 int32_t NumberFormatData::DigitSubstitution() const {
-  return ReadInt(digitSubstitution_, &LocaleData::DigitSubstitution);
+  return ReadInt(slots_.digitSubstitution, &LocaleData::DigitSubstitution);
 }
-const NumberFormatData::Digits& NumberFormatData::NativeDigits() const {
-  if (!nativeDigits_) {
-    const Digits digits = NativeDigitsOf(data_->NativeDigits().View());
-    StoreNativeDigits(digits);
-  }
-  return *nativeDigits_;
+const NumberFormatData::NativeDigitSet& NumberFormatData::DigitSet() const {
+  return Read(slots_.nativeDigits, [this] { return DigitSetOf(NativeDigitsOf(data_->NativeDigits().View())); });
 }
-void NumberFormatData::NativeDigits(const Digits& value) { StoreNativeDigits(value); }
-void NumberFormatData::StoreNativeDigits(const Digits& value) const {
-  plain_.ready = false;
-  nativeDigits_ = value;
-  nativeDigitsAreAscii_ = true;
-  for (int i = 0; i < 10; ++i)
-    if (value[static_cast<std::size_t>(i)].View() != kAsciiDigits.substr(static_cast<std::size_t>(i), 1))
-      nativeDigitsAreAscii_ = false;
+const NumberFormatData::Digits& NumberFormatData::NativeDigits() const { return DigitSet().digits; }
+void NumberFormatData::NativeDigits(const Digits& value) { Store(slots_.nativeDigits, DigitSetOf(value)); }
+NumberFormatData::NativeDigitSet NumberFormatData::DigitSetOf(const Digits& digits) {
+  NativeDigitSet set{digits, true};
+  for (std::size_t i = 0; i < 10; ++i)
+    if (digits[i].View() != kAsciiDigits.substr(i, 1)) set.ascii = false;
+  return set;
 }
-bool NumberFormatData::NativeDigitsAreAscii() const {
-  NativeDigits();
-  return nativeDigitsAreAscii_;
-}
+bool NumberFormatData::NativeDigitsAreAscii() const { return DigitSet().ascii; }
 void NumberFormatData::FillPlain() const {
   PlainSettings plain;
   try {
@@ -159,22 +154,26 @@ void NumberFormatData::FillPlain() const {
     // routes read the settings they need themselves and fail as they do.
     plain = PlainSettings();
   }
-  plain.ready = true;
+  // Every view points into a setting that stays as it is once filled, so the
+  // settings worked out here hold whichever thread publishes them first.
+  const std::lock_guard<std::mutex> lock(mutex_);
+  if (plainReady_.load(std::memory_order_relaxed)) return;
   plain_ = plain;
+  plainReady_.store(true, std::memory_order_release);
 }
 
-const String& NumberFormatData::NanSymbol() const { return ReadString(nanSymbol_, &LocaleData::NaNSymbol); }
+const String& NumberFormatData::NanSymbol() const { return ReadString(slots_.nanSymbol, &LocaleData::NaNSymbol); }
 const String& NumberFormatData::NegativeSign() const {
-  return ReadString(negativeSign_, &LocaleData::NegativeSign);
+  return ReadString(slots_.negativeSign, &LocaleData::NegativeSign);
 }
 const String& NumberFormatData::PositiveSign() const {
-  return ReadString(positiveSign_, &LocaleData::PositiveSign);
+  return ReadString(slots_.positiveSign, &LocaleData::PositiveSign);
 }
 const String& NumberFormatData::NegativeInfinitySymbol() const {
-  return ReadString(negativeInfinitySymbol_, &LocaleData::NegativeInfinitySymbol);
+  return ReadString(slots_.negativeInfinitySymbol, &LocaleData::NegativeInfinitySymbol);
 }
 const String& NumberFormatData::PositiveInfinitySymbol() const {
-  return ReadString(positiveInfinitySymbol_, &LocaleData::PositiveInfinitySymbol);
+  return ReadString(slots_.positiveInfinitySymbol, &LocaleData::PositiveInfinitySymbol);
 }
 
 NumberFormatData::GroupSizes NumberFormatData::GroupSizesOf(std::u16string_view grouping) {

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
-#include <optional>
+#include <mutex>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "internals/locale/LocaleData.h"
@@ -15,16 +17,29 @@
 
 namespace orbel::internals::number {
 
-// Every setting starts unread (integers -1, strings absent, arrays empty) and is
-// fetched from the locale data once; a failed fetch stores nothing, so the next read tries again. Copies
-// share the source and whatever was already read. Not synchronised: two threads
-// sharing one instance may both fetch a value, and store the same.
+// Every setting starts unread and is fetched from the locale data on first use; a
+// failed fetch stores nothing, so the next read tries again. Copies share the locale
+// data and start with whatever the source had read.
+//
+// Reading is safe from any number of threads at once, as the read-only instances that
+// cultures hand out are shared: each setting has a flag, read with acquire ordering,
+// that says it is filled. A first read fetches the value (racing first reads may each
+// fetch it), then stores it under the object's mutex unless another thread stored it
+// first, and sets the flag with release ordering; a filled setting then stays as it
+// is, so the references and views handed out remain valid. The setters are for
+// writable instances, which are not meant to be shared: a setter that runs while
+// another thread reads or writes the same instance is a data race, as it would be for
+// any object, and is the caller's to prevent.
 class NumberFormatData {
  public:
   using GroupSizes = std::vector<int32_t>;
   using Digits = std::array<system::String, 10>;
 
   explicit NumberFormatData(system::Ref<locale::LocaleData> data) : data_(std::move(data)) {}
+  // Shares the locale data and copies what other has read so far (under its mutex);
+  // the plain settings are worked out anew.
+  NumberFormatData(const NumberFormatData& other);
+  NumberFormatData& operator=(const NumberFormatData&) = delete;
 
   int32_t CurrencyDecimalDigits() const;
   const system::String& CurrencyDecimalSeparator() const;
@@ -54,34 +69,34 @@ class NumberFormatData {
   const system::String& NegativeInfinitySymbol() const;
   const system::String& PositiveInfinitySymbol() const;
 
-  // Plain stores; the public class validates.
-  void CurrencyDecimalDigits(int32_t value) { plain_.ready = false; currencyDecimalDigits_ = value; }
-  void CurrencyDecimalSeparator(const system::String& value) { plain_.ready = false; currencyDecimalSeparator_ = value; }
-  void CurrencyGroupSeparator(const system::String& value) { plain_.ready = false; currencyGroupSeparator_ = value; }
-  void CurrencyGroupSizes(GroupSizes value) { plain_.ready = false; currencyGroupSizes_ = std::move(value); }
-  void CurrencyNegativePattern(int32_t value) { plain_.ready = false; currencyNegativePattern_ = value; }
-  void CurrencyPositivePattern(int32_t value) { plain_.ready = false; currencyPositivePattern_ = value; }
-  void CurrencySymbol(const system::String& value) { plain_.ready = false; currencySymbol_ = value; }
-  void NumberDecimalDigits(int32_t value) { plain_.ready = false; numberDecimalDigits_ = value; }
-  void NumberDecimalSeparator(const system::String& value) { plain_.ready = false; numberDecimalSeparator_ = value; }
-  void NumberGroupSeparator(const system::String& value) { plain_.ready = false; numberGroupSeparator_ = value; }
-  void NumberGroupSizes(GroupSizes value) { plain_.ready = false; numberGroupSizes_ = std::move(value); }
-  void NumberNegativePattern(int32_t value) { plain_.ready = false; numberNegativePattern_ = value; }
-  void PercentDecimalDigits(int32_t value) { plain_.ready = false; percentDecimalDigits_ = value; }
-  void PercentDecimalSeparator(const system::String& value) { plain_.ready = false; percentDecimalSeparator_ = value; }
-  void PercentGroupSeparator(const system::String& value) { plain_.ready = false; percentGroupSeparator_ = value; }
-  void PercentGroupSizes(GroupSizes value) { plain_.ready = false; percentGroupSizes_ = std::move(value); }
-  void PercentNegativePattern(int32_t value) { plain_.ready = false; percentNegativePattern_ = value; }
-  void PercentPositivePattern(int32_t value) { plain_.ready = false; percentPositivePattern_ = value; }
-  void PercentSymbol(const system::String& value) { plain_.ready = false; percentSymbol_ = value; }
-  void PermilleSymbol(const system::String& value) { plain_.ready = false; permilleSymbol_ = value; }
-  void DigitSubstitution(int32_t value) { plain_.ready = false; digitSubstitution_ = value; }
+  // A setter's store (for writable instances, see above); the public class validates.
+  void CurrencyDecimalDigits(int32_t value) { Store(slots_.currencyDecimalDigits, value); }
+  void CurrencyDecimalSeparator(const system::String& value) { Store(slots_.currencyDecimalSeparator, value); }
+  void CurrencyGroupSeparator(const system::String& value) { Store(slots_.currencyGroupSeparator, value); }
+  void CurrencyGroupSizes(GroupSizes value) { Store(slots_.currencyGroupSizes, std::move(value)); }
+  void CurrencyNegativePattern(int32_t value) { Store(slots_.currencyNegativePattern, value); }
+  void CurrencyPositivePattern(int32_t value) { Store(slots_.currencyPositivePattern, value); }
+  void CurrencySymbol(const system::String& value) { Store(slots_.currencySymbol, value); }
+  void NumberDecimalDigits(int32_t value) { Store(slots_.numberDecimalDigits, value); }
+  void NumberDecimalSeparator(const system::String& value) { Store(slots_.numberDecimalSeparator, value); }
+  void NumberGroupSeparator(const system::String& value) { Store(slots_.numberGroupSeparator, value); }
+  void NumberGroupSizes(GroupSizes value) { Store(slots_.numberGroupSizes, std::move(value)); }
+  void NumberNegativePattern(int32_t value) { Store(slots_.numberNegativePattern, value); }
+  void PercentDecimalDigits(int32_t value) { Store(slots_.percentDecimalDigits, value); }
+  void PercentDecimalSeparator(const system::String& value) { Store(slots_.percentDecimalSeparator, value); }
+  void PercentGroupSeparator(const system::String& value) { Store(slots_.percentGroupSeparator, value); }
+  void PercentGroupSizes(GroupSizes value) { Store(slots_.percentGroupSizes, std::move(value)); }
+  void PercentNegativePattern(int32_t value) { Store(slots_.percentNegativePattern, value); }
+  void PercentPositivePattern(int32_t value) { Store(slots_.percentPositivePattern, value); }
+  void PercentSymbol(const system::String& value) { Store(slots_.percentSymbol, value); }
+  void PermilleSymbol(const system::String& value) { Store(slots_.permilleSymbol, value); }
+  void DigitSubstitution(int32_t value) { Store(slots_.digitSubstitution, value); }
   void NativeDigits(const Digits& value);
-  void NanSymbol(const system::String& value) { plain_.ready = false; nanSymbol_ = value; }
-  void NegativeSign(const system::String& value) { plain_.ready = false; negativeSign_ = value; }
-  void PositiveSign(const system::String& value) { plain_.ready = false; positiveSign_ = value; }
-  void NegativeInfinitySymbol(const system::String& value) { plain_.ready = false; negativeInfinitySymbol_ = value; }
-  void PositiveInfinitySymbol(const system::String& value) { plain_.ready = false; positiveInfinitySymbol_ = value; }
+  void NanSymbol(const system::String& value) { Store(slots_.nanSymbol, value); }
+  void NegativeSign(const system::String& value) { Store(slots_.negativeSign, value); }
+  void PositiveSign(const system::String& value) { Store(slots_.positiveSign, value); }
+  void NegativeInfinitySymbol(const system::String& value) { Store(slots_.negativeInfinitySymbol, value); }
+  void PositiveInfinitySymbol(const system::String& value) { Store(slots_.positiveInfinitySymbol, value); }
 
   // True when the native digits are "0" to "9" (read on first use).
   bool NativeDigitsAreAscii() const;
@@ -91,7 +106,6 @@ class NumberFormatData {
   // the strings this object holds. A setting that cannot be read leaves every flag
   // false, so that the general routes run (and fail as they do).
   struct PlainSettings {
-    bool ready = false;
     bool asciiDigits = false;         // the digit strings without context digits are "0" to "9"
     bool asciiContextDigits = false;  // ... and with them ("D", exponents)
     bool asciiNativeDigits = false;   // the native digits are "0" to "9"
@@ -118,8 +132,8 @@ class NumberFormatData {
       return useContextDigits ? asciiContextDigits : asciiDigits;
     }
   };
-  const PlainSettings& Plain() const {
-    if (!plain_.ready) FillPlain();
+  [[gnu::always_inline]] const PlainSettings& Plain() const {
+    if (!plainReady_.load(std::memory_order_acquire)) FillPlain();
     return plain_;
   }
 
@@ -133,59 +147,96 @@ class NumberFormatData {
   static Digits NativeDigitsOf(std::u16string_view digits);
 
  private:
+  // One setting: its value, which is valid once `filled` is set.
+  template <class T>
+  struct Slot {
+    T value{};
+    std::atomic<bool> filled{false};
+    Slot() = default;
+    // Only while the source's mutex is held (see CopySlots).
+    Slot(const Slot& other) : filled(other.filled.load(std::memory_order_relaxed)) {
+      if (filled.load(std::memory_order_relaxed)) value = other.value;
+    }
+    Slot& operator=(const Slot&) = delete;
+  };
+  struct NativeDigitSet {
+    Digits digits;
+    bool ascii = true;  // the digits are "0" to "9"
+  };
+  struct Slots {
+    Slot<int32_t> currencyDecimalDigits;
+    Slot<system::String> currencyDecimalSeparator;
+    Slot<system::String> currencyGroupSeparator;
+    Slot<GroupSizes> currencyGroupSizes;
+    Slot<int32_t> currencyNegativePattern;
+    Slot<int32_t> currencyPositivePattern;
+    Slot<system::String> currencySymbol;
+    Slot<int32_t> numberDecimalDigits;
+    Slot<system::String> numberDecimalSeparator;
+    Slot<system::String> numberGroupSeparator;
+    Slot<GroupSizes> numberGroupSizes;
+    Slot<int32_t> numberNegativePattern;
+    Slot<int32_t> percentDecimalDigits;
+    Slot<system::String> percentDecimalSeparator;
+    Slot<system::String> percentGroupSeparator;
+    Slot<GroupSizes> percentGroupSizes;
+    Slot<int32_t> percentNegativePattern;
+    Slot<int32_t> percentPositivePattern;
+    Slot<system::String> percentSymbol;
+    Slot<system::String> permilleSymbol;
+    Slot<int32_t> digitSubstitution;
+    Slot<NativeDigitSet> nativeDigits;
+    Slot<system::String> nanSymbol;
+    Slot<system::String> negativeSign;
+    Slot<system::String> positiveSign;
+    Slot<system::String> negativeInfinitySymbol;
+    Slot<system::String> positiveInfinitySymbol;
+  };
+
   using StringItem = system::String (locale::LocaleData::*)() const;
   using IntItem = int32_t (locale::LocaleData::*)() const;
-  const system::String& ReadString(system::String& slot, StringItem item) const;
-  int32_t ReadInt(int32_t& slot, IntItem item) const;
-  void StoreNativeDigits(const Digits& value) const;
+  // The value of slot, fetched by fetch() on first use.
+  template <class T, class Fetch>
+  const T& Read(Slot<T>& slot, Fetch fetch) const {
+    if (slot.filled.load(std::memory_order_acquire)) return slot.value;
+    return Fill(slot, std::move(fetch));
+  }
+  // A first read: fetches the value and stores it unless another thread stored one
+  // first. Out of line, so that the reads stay small.
+  template <class T, class Fetch>
+  [[gnu::noinline]] const T& Fill(Slot<T>& slot, Fetch fetch) const {
+    T value = fetch();
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (!slot.filled.load(std::memory_order_relaxed)) {
+      slot.value = std::move(value);
+      slot.filled.store(true, std::memory_order_release);
+    }
+    return slot.value;
+  }
+  // A setter's store: replaces the value and forgets the plain settings.
+  template <class T, class V>
+  void Store(Slot<T>& slot, V&& value) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    slot.value = std::forward<V>(value);
+    slot.filled.store(true, std::memory_order_release);
+    plainReady_.store(false, std::memory_order_release);
+  }
+  const system::String& ReadString(Slot<system::String>& slot, StringItem item) const;
+  int32_t ReadInt(Slot<int32_t>& slot, IntItem item) const;
+  const GroupSizes& ReadGroups(Slot<GroupSizes>& slot, StringItem item) const;
+  const NativeDigitSet& DigitSet() const;
+  static NativeDigitSet DigitSetOf(const Digits& digits);
+  Slots CopySlots() const;
   void FillPlain() const;
-  const GroupSizes& ReadGroups(std::optional<GroupSizes>& slot, StringItem item) const;
 
   system::Ref<locale::LocaleData> data_;
-  mutable int32_t currencyDecimalDigits_ = -1;
-  mutable system::String currencyDecimalSeparator_;
-  mutable system::String currencyGroupSeparator_;
-  mutable std::optional<GroupSizes> currencyGroupSizes_;
-  mutable int32_t currencyNegativePattern_ = -1;
-  mutable int32_t currencyPositivePattern_ = -1;
-  mutable system::String currencySymbol_;
-  mutable int32_t numberDecimalDigits_ = -1;
-  mutable system::String numberDecimalSeparator_;
-  mutable system::String numberGroupSeparator_;
-  mutable std::optional<GroupSizes> numberGroupSizes_;
-  mutable int32_t numberNegativePattern_ = -1;
-  mutable int32_t percentDecimalDigits_ = -1;
-  mutable system::String percentDecimalSeparator_;
-  mutable system::String percentGroupSeparator_;
-  mutable std::optional<GroupSizes> percentGroupSizes_;
-  mutable int32_t percentNegativePattern_ = -1;
-  mutable int32_t percentPositivePattern_ = -1;
-  mutable system::String percentSymbol_;
-  mutable system::String permilleSymbol_;
-  mutable int32_t digitSubstitution_ = -1;
-  mutable std::optional<Digits> nativeDigits_;
-  mutable bool nativeDigitsAreAscii_ = true;
-  mutable system::String nanSymbol_;
-  mutable system::String negativeSign_;
-  mutable system::String positiveSign_;
-  mutable system::String negativeInfinitySymbol_;
-  mutable system::String positiveInfinitySymbol_;
-  // The plain settings of this object's strings. A copy of the object starts without
-  // them: their views point into the strings of the object copied, which may change
-  // or go while the copy lives.
-  struct PlainCache : PlainSettings {
-    PlainCache() = default;
-    PlainCache(const PlainCache&) noexcept : PlainSettings() {}
-    PlainCache& operator=(const PlainCache&) noexcept {
-      PlainSettings::operator=(PlainSettings());
-      return *this;
-    }
-    PlainCache& operator=(const PlainSettings& settings) noexcept {
-      PlainSettings::operator=(settings);
-      return *this;
-    }
-  };
-  mutable PlainCache plain_;
+  mutable std::mutex mutex_;  // held for every store into slots_ and plain_
+  mutable Slots slots_;
+  // The plain settings of this object's strings, valid while plainReady_ is set. A
+  // copy of the object starts without them: their views point into the strings of
+  // the object copied, which may change or go while the copy lives.
+  mutable PlainSettings plain_;
+  mutable std::atomic<bool> plainReady_{false};
 };
 
 }  // namespace orbel::internals::number

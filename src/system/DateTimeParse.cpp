@@ -2,6 +2,7 @@
 // the styles for white space, zones and kinds; Parse and TryParse over the culture's
 // patterns and ISO 8601.
 #include <algorithm>
+#include <deque>
 #include <optional>
 #include <span>
 #include <string>
@@ -546,10 +547,11 @@ struct Candidate {
   bool utc;
 };
 
-// The patterns a format stands for (those of a standard letter kept in owned);
-// false (with the position) for an invalid format.
+// The patterns a format stands for (those of a standard letter kept in owned, whose
+// elements never move: a short String holds its units inside itself, so a view of
+// it would not survive a move); false (with the position) for an invalid format.
 bool Expand(std::u16string_view format, const DateTimeFormatInfo& info, std::vector<Candidate>& out,
-            std::vector<String>& owned, size_t& invalidAt) {
+            std::deque<String>& owned, size_t& invalidAt) {
   invalidAt = 0;
   if (format.size() != 1) {
     invalidAt = InvalidPatternPosition(format);
@@ -622,7 +624,7 @@ bool ParseExactDateTime(std::u16string_view s, std::span<const std::u16string_vi
   size_t bestReach = 0;
   bool haveBest = false;
   std::vector<Candidate> candidates;
-  std::vector<String> owned;  // the patterns of standard letters, alive to the end
+  std::deque<String> owned;  // the patterns of standard letters, alive to the end
   for (const std::u16string_view format : formats) {
     candidates.clear();
     size_t invalidAt = 0;

@@ -25,6 +25,7 @@
 #include "orbel/system/UInt32.h"
 #include "orbel/system/UInt64.h"
 #include "orbel/system/globalization/NumberFormatInfo.h"
+#include "system/globalization/ThreadCultures.h"
 
 namespace orbel::system {
 
@@ -50,17 +51,20 @@ void Write(number::TextBuffer& out, const T& value, std::u16string_view format,
   }
 }
 
+[[noreturn, gnu::noinline]] void ThrowInvalidStyle() {
+  throw ArgumentException(internals::resources::GetString(internals::resources::kArgumentInvalidFlags),
+                          String(u"style"));
+}
+
 // Integers take every flag; the other types all but AllowHexSpecifier. Hexadecimal
 // text allows white space and nothing else.
-void CheckStyle(NumberStyles style, bool integer) {
+[[gnu::always_inline]] inline void CheckStyle(NumberStyles style, bool integer) {
   const auto bits = static_cast<uint32_t>(style);
   const auto hex = static_cast<uint32_t>(NumberStyles::AllowHexSpecifier);
   const bool valid = (bits & ~0x3FFu) == 0 &&
                      ((bits & hex) == 0 ||
                       (integer && (bits & ~static_cast<uint32_t>(NumberStyles::HexNumber)) == 0));
-  if (!valid)
-    throw ArgumentException(internals::resources::GetString(internals::resources::kArgumentInvalidFlags),
-                            String(u"style"));
+  if (!valid) [[unlikely]] ThrowInvalidStyle();
 }
 
 template <class T>
@@ -90,11 +94,16 @@ template <class T>
   }
 }
 
-// The settings of a provider that is exactly a NumberFormatInfo, found without
-// taking a reference; null for every other provider, which Resolved handles.
+// The settings of a provider that is exactly a NumberFormatInfo, or of a null
+// provider when the current culture is of class CultureInfo and has made them, found
+// without taking a reference (the number routines run no code that could replace the
+// current culture); null for everything else, which Resolved handles.
 [[gnu::always_inline]] inline const number::NumberFormatData* DirectSettings(
     const Ref<IFormatProvider>& provider) noexcept {
-  if (!provider) return nullptr;
+  if (!provider) {
+    const NumberFormatInfo* current = globalization::CultureInfoAccess::MadeCurrentNumberFormat();
+    return current != nullptr ? &current->Data() : nullptr;
+  }
   const IFormatProvider& p = *provider;
   // The address of the type's record settles the usual case in one comparison.
   if (&typeid(p) != &typeid(NumberFormatInfo) && typeid(p) != typeid(NumberFormatInfo)) return nullptr;

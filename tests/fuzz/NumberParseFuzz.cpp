@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "NumberSettingsFuzz.h"
 #include "internals/utf/Utf.h"
 #include "orbel/system/Byte.h"
 #include "orbel/system/Decimal.h"
@@ -26,6 +25,7 @@
 #include "orbel/system/UInt16.h"
 #include "orbel/system/UInt32.h"
 #include "orbel/system/UInt64.h"
+#include "support/NumberSettings.h"
 
 namespace {
 

@@ -13,13 +13,13 @@
 #include <cstring>
 #include <string>
 
-#include "NumberSettingsFuzz.h"
 #include "internals/number/FormatSpecifier.h"
 #include "internals/utf/Utf.h"
 #include "orbel/system/Decimal.h"
 #include "orbel/system/Double.h"
 #include "orbel/system/Exceptions.h"
 #include "orbel/system/Int64.h"
+#include "support/NumberSettings.h"
 
 namespace {
 

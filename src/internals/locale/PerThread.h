@@ -34,6 +34,9 @@ class PerThread {
   // The calling thread's object, or null when the thread has not made one.
   static T* Find() { return static_cast<T*>(pthread_getspecific(Key())); }
 
+  // The same without asking the system: null also before this thread's first Get().
+  static T* Peek() noexcept { return current_; }
+
  private:
   static pthread_key_t Key() {
     static const pthread_key_t key = [] {

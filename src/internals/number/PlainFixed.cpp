@@ -78,10 +78,12 @@ struct IntegerDigits {
   void Add(int32_t position) noexcept { groups[groupCount++] = position; }
 
   // Groups by `sizes`, by threes when `threes`, or not at all when neither. False
-  // when the group sizes add up past 32 bits (the general routes decide).
+  // when the digits do not fit in `units` (a picture of more than kRoom zeros) or the
+  // group sizes add up past 32 bits: the general routes decide.
   bool Fill(uint64_t value, int32_t minimumWidth, bool threes, const NumberFormatData::GroupSizes* sizes) {
     const int32_t own = value == 0 ? 0 : static_cast<int32_t>(DecimalDigitCount(value));
     width = std::max(own, minimumWidth);
+    if (width > kRoom) return false;
     if (own > 0) WriteDecimalUnits(value, units + kRoom);
     for (int32_t i = own; i < width; ++i) units[kRoom - 1 - i] = u'0';
     if (threes) {

@@ -34,7 +34,8 @@ inline bool Has(system::NumberStyles styles, system::NumberStyles flag) {
     while (begin < end && IsWhite(text[begin])) ++begin;
   if (Has(styles, system::NumberStyles::AllowTrailingWhite))
     while (end > begin && IsWhite(text[end - 1])) --end;
-  return text.substr(begin, end - begin);
+  // Bounds known to hold: no range check (substr's is not inlined).
+  return std::u16string_view(text.data() + begin, end - begin);
 }
 
 // Whether the settings read digits as "0" to "9" only, no sign can be taken for a

@@ -7,6 +7,7 @@
 #include "internals/locale/LocaleData.h"
 #include "orbel/system/globalization/CharUnicodeInfo.h"
 #include "orbel/system/globalization/CultureInfo.h"
+#include "system/globalization/ThreadCultures.h"
 
 namespace orbel::system::globalization {
 
@@ -100,10 +101,9 @@ NumberFormatInfo::Resolved::Resolved(const Ref<IFormatProvider>& provider) {
       data_ = &static_cast<const NumberFormatInfo&>(p).Data();
       return;
     }
+    // The caller's reference keeps the culture, and the culture its settings.
     if (typeid(p) == typeid(CultureInfo)) {
-      Ref<NumberFormatInfo> info = static_cast<const CultureInfo&>(p).NumberFormat();
-      data_ = &info->Data();
-      held_ = std::move(info);
+      data_ = &CultureInfoAccess::ExactNumberFormat(static_cast<const CultureInfo&>(p))->Data();
       return;
     }
     if (const auto* info = dynamic_cast<const NumberFormatInfo*>(provider.get())) {
@@ -116,8 +116,16 @@ NumberFormatInfo::Resolved::Resolved(const Ref<IFormatProvider>& provider) {
       return;
     }
   }
-  // The current culture's settings; the culture keeps them while it is current, and
-  // it is held here in case the formatting itself changes the current culture.
+  // The current culture's settings. A culture of class CultureInfo itself keeps them
+  // while it is current, and the number routines run no code that could replace the
+  // thread's culture or clear its data: they are taken without touching a reference
+  // count (this runs for every number formatted or parsed without a provider).
+  if (const NumberFormatInfo* info = CultureInfoAccess::ExactNumberFormat(CultureInfoAccess::Current())) {
+    data_ = &info->Data();
+    return;
+  }
+  // A derived culture's accessor may run any code, even code that replaces the
+  // current culture: the culture and what it gives are held.
   Ref<CultureInfo> culture = CultureInfo::CurrentCulture();
   Ref<NumberFormatInfo> info = NumberFormatOf(*culture);
   data_ = &info->Data();

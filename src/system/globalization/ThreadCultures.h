@@ -77,6 +77,24 @@ struct CultureInfoAccess {
     return f(std::as_const(*text));
   }
 
+  // The culture's NumberFormatInfo (created on first use) when the culture is of class
+  // CultureInfo itself; null for a derived class, whose accessor must be asked. The
+  // pointer holds while the culture lives and its cached data is not cleared.
+  static const NumberFormatInfo* ExactNumberFormat(const CultureInfo& culture) {
+    if (!IsExactlyCultureInfo(culture)) return nullptr;
+    if (culture.numberFormat_ == nullptr) culture.NumberFormat();
+    return culture.numberFormat_.get();
+  }
+
+  // The current culture's NumberFormatInfo when the thread has a current culture of
+  // class CultureInfo itself that has already made it; else null. Creates nothing,
+  // throws nothing: the number entry points try it before anything that may allocate.
+  static const NumberFormatInfo* MadeCurrentNumberFormat() noexcept {
+    const CultureThreadState* state = internals::locale::PerThread<CultureThreadState>::Peek();
+    if (state == nullptr || state->CurrentPlainLocale() == nullptr) return nullptr;
+    return state->Current()->numberFormat_.get();
+  }
+
   // Asked once per object: the dynamic class does not change.
   static bool IsExactlyCultureInfo(const CultureInfo& culture) {
     int8_t exact = culture.exactClass_.load(std::memory_order_relaxed);

@@ -358,5 +358,24 @@ TEST(DateTimeParseTest, ParseReadsIso8601AndTheCulturesForms) {
   }
 }
 
+
+// A standard letter stands for each of the culture's patterns of that letter; every
+// one of them must still be readable after the letter's list has grown past the first.
+TEST(DateTimeParseTest, StandardLettersReadEachOfTheirPatterns) {
+  const DateTime time = At(2024, 3, 5, 14, 7, 9);
+  for (const char16_t* name : {u"de-DE", u"en-US", u"ja-JP", u"ru-RU"}) {
+    const Ref<DateTimeFormatInfo> culture = Culture(name);
+    for (const char16_t letter : {u'd', u'D', u't', u'T', u'g', u'G'}) {
+      for (const String& pattern : culture->GetAllDateTimePatterns(letter)) {
+        const String text = time.ToString(pattern, culture);
+        SCOPED_TRACE(Printable(name) + " " + Printable(pattern) + " " + Printable(text));
+        DateTime result;
+        EXPECT_TRUE(DateTime::TryParseExact(text, std::u16string_view(&letter, 1), culture,
+                                            DateTimeStyles::None, result));
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace orbel::system

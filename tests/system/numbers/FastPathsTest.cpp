@@ -297,6 +297,10 @@ std::vector<std::u16string> PictureSamples(std::mt19937_64& random) {
       u"0,0.00", u"#,##0.00;;nothing", u"0%", u"0.0\u2030", u"'$'#,##0.00", u".00", u"0.", u"#", u"#,##0,",
       u"#,##0.00 %", u"[0]", u"\\#0.0\\", u"0.00E+00", u";0", u"0;", u"0.0;-0.0;", u"'abc", u"0\\", u"#0.0#0#",
       u"%%0.000", u"\"q\"0\"q\"", u"0'';0", u"#,,##0.0", u"0.0,0", u"#.#.#", u"a0b", u"0a0", u"", u"abc"};
+  // More zeros than the longest integer has digits.
+  pictures.push_back(std::u16string(30, u'0'));
+  pictures.push_back(std::u16string(25, u'0') + u".00");
+  pictures.push_back(u"#,##" + std::u16string(24, u'0') + u";(0)");
   const std::u16string pieces[] = {u"#", u"0", u"0", u"#", u",", u".", u"%", u"\u2030", u"'x'", u"\\y", u"E+0",
                                    u"e-00", u";", u"\"q\"", u"x", u" ", u"(", u")", u"-", u"5", u"'", u"E"};
   for (int i = 0; i < 1500; ++i) {

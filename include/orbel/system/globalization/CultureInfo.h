@@ -201,6 +201,8 @@ class ORBEL_API CultureInfo : public Object, public ICloneable, public IFormatPr
     std::atomic<bool> ready{false};
     bool operator==(std::nullptr_t) const { return !ready.load(std::memory_order_acquire); }
     T& operator*() const { return *value; }
+    // The member, or null while it is not made yet.
+    T* get() const noexcept { return ready.load(std::memory_order_acquire) ? value.get() : nullptr; }
     // Only while the source's mutex is held.
     void CopyFrom(const LazyMember& other) {
       if (!other.ready.load(std::memory_order_relaxed)) return;

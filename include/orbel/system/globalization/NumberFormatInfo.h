@@ -141,7 +141,9 @@ class ORBEL_API NumberFormatInfo : public OrbelObject, public ICloneable, public
 
   // The settings for a provider, as the library's entry points resolve it: its
   // NumberFormatInfo, or the current culture's when the provider is null or offers
-  // none. Holds the instance when the provider made one for the call.
+  // none. Holds the instance when the provider made one for the call; the settings of
+  // a culture (of class CultureInfo itself) are not held, so an object lives only as
+  // long as nothing replaces the thread's current culture or clears a culture's data.
   class Resolved {
    public:
     explicit Resolved(const Ref<IFormatProvider>& provider);

@@ -194,21 +194,33 @@ class ORBEL_API CultureInfo : public Object, public ICloneable, public IFormatPr
   // A member created on first use: `value` is valid once `ready` is set. The flag is
   // read with acquire ordering and set with release ordering under the culture's
   // mutex, so that a filled member is read without a lock. `== nullptr` is true
-  // while the member is not made yet.
+  // while the member is not made yet. (The operations are function templates so that
+  // the shared library, which hides inline functions, needs no exports for them.)
   template <class T>
   struct LazyMember {
     Ref<T> value;
     std::atomic<bool> ready{false};
-    bool operator==(std::nullptr_t) const { return !ready.load(std::memory_order_acquire); }
-    T& operator*() const { return *value; }
+    template <class Null = std::nullptr_t>
+    bool operator==(Null) const {
+      return !ready.load(std::memory_order_acquire);
+    }
+    template <class U = T>
+    U& operator*() const {
+      return *value;
+    }
     // The member, or null while it is not made yet.
-    T* get() const noexcept { return ready.load(std::memory_order_acquire) ? value.get() : nullptr; }
+    template <class U = T>
+    U* get() const noexcept {
+      return ready.load(std::memory_order_acquire) ? value.get() : nullptr;
+    }
     // Only while the source's mutex is held.
-    void CopyFrom(const LazyMember& other) {
+    template <class U = T>
+    void CopyFrom(const LazyMember<U>& other) {
       if (!other.ready.load(std::memory_order_relaxed)) return;
       value = other.value;
       ready.store(true, std::memory_order_relaxed);
     }
+    template <class U = T>
     void Reset() {
       ready.store(false, std::memory_order_relaxed);
       value.reset();

@@ -210,7 +210,8 @@ class ORBEL_API DateTimeFormatInfo : public OrbelObject, public IFormatProvider,
   // it counts years by era; set with the calendar.
   bool gregorian_ = false;
   bool eraYears_ = false;
-  // Filled lazily; copies take what the source has read. Guards the publication of the lazily read values below.
+  // Filled lazily; copies take what the source has read. The mutex guards the
+  // publication of the values below.
   mutable std::mutex mutex_;
   // Each pattern has its own flag (see Patterns).
   mutable std::shared_ptr<Patterns> patterns_;

@@ -1,6 +1,7 @@
 #include "orbel/system/globalization/CultureInfo.h"
 
 #include <memory>
+#include <mutex>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -63,12 +64,14 @@ CultureInfo::CultureInfo(const CultureInfo& other)
       IFormatProvider(other),
       isReadOnly_(other.isReadOnly_),
       locale_(other.locale_),
-      numberFormat_(other.numberFormat_),
-      dateTimeFormat_(other.dateTimeFormat_),
-      textInfo_(other.textInfo_),
-      compareInfo_(other.compareInfo_),
-      calendar_(other.calendar_),
-      exactClass_(other.exactClass_.load(std::memory_order_relaxed)) {}
+      exactClass_(other.exactClass_.load(std::memory_order_relaxed)) {
+  const std::lock_guard<std::mutex> lock(other.mutex_);
+  numberFormat_.CopyFrom(other.numberFormat_);
+  dateTimeFormat_.CopyFrom(other.dateTimeFormat_);
+  textInfo_.CopyFrom(other.textInfo_);
+  compareInfo_.CopyFrom(other.compareInfo_);
+  calendar_.CopyFrom(other.calendar_);
+}
 
 // ----- Per-thread cultures -----
 
@@ -129,22 +132,19 @@ void CultureInfo::ClearCachedData() {
   if (auto* state = internals::locale::PerThread<CultureThreadState>::Find()) {
     state->ExchangeCurrent(nullptr);
   }
-  numberFormat_.reset();
-  dateTimeFormat_.reset();
-  textInfo_.reset();
-  compareInfo_.reset();
+  const std::lock_guard<std::mutex> lock(mutex_);
+  numberFormat_.Reset();
+  dateTimeFormat_.Reset();
+  textInfo_.Reset();
+  compareInfo_.Reset();
 }
 
 Ref<globalization::TextInfo> CultureInfo::TextInfo() const {
-  if (textInfo_ == nullptr) {
-    textInfo_ = std::make_shared<globalization::TextInfo>(locale_, isReadOnly_);
-  }
-  return textInfo_;
+  return Lazy(textInfo_, [this] { return std::make_shared<globalization::TextInfo>(locale_, isReadOnly_); });
 }
 
 Ref<globalization::CompareInfo> CultureInfo::CompareInfo() const {
-  if (compareInfo_ == nullptr) compareInfo_ = std::make_shared<globalization::CompareInfo>(locale_);
-  return compareInfo_;
+  return Lazy(compareInfo_, [this] { return std::make_shared<globalization::CompareInfo>(locale_); });
 }
 
 String CultureInfo::Name() const { return locale_->Name(); }

@@ -20,13 +20,12 @@ constexpr int32_t kBuiltCalendars[] = {1, 2, 3, 4, 5, 7, 9, 10, 11, 12};
 }  // namespace
 
 Ref<globalization::Calendar> CultureInfo::Calendar() const {
-  if (calendar_ == nullptr) {
+  return Lazy(calendar_, [this] {
     const int32_t id = locale_->CalendarType();
     Ref<globalization::Calendar> calendar = system::detail::CalendarOfId(id);
     if (calendar == nullptr) calendar = std::make_shared<GregorianCalendar>();
-    calendar_ = isReadOnly_ ? Calendar::ReadOnly(calendar) : calendar;
-  }
-  return calendar_;
+    return isReadOnly_ ? Calendar::ReadOnly(calendar) : calendar;
+  });
 }
 
 std::vector<Ref<globalization::Calendar>> CultureInfo::OptionalCalendars() const {
@@ -43,10 +42,8 @@ std::vector<Ref<globalization::Calendar>> CultureInfo::OptionalCalendars() const
 }
 
 Ref<DateTimeFormatInfo> CultureInfo::DateTimeFormat() const {
-  if (dateTimeFormat_ == nullptr) {
-    dateTimeFormat_ = std::make_shared<DateTimeFormatInfo>(locale_, Calendar(), isReadOnly_);
-  }
-  return dateTimeFormat_;
+  return Lazy(dateTimeFormat_,
+              [this] { return std::make_shared<DateTimeFormatInfo>(locale_, Calendar(), isReadOnly_); });
 }
 
 ORBEL_CULTURE_FORMAT(DateTimeFormatInfo, DateTimeFormat);

@@ -6,8 +6,7 @@
 namespace orbel::system::globalization {
 
 Ref<NumberFormatInfo> CultureInfo::NumberFormat() const {
-  if (numberFormat_ == nullptr) numberFormat_ = std::make_shared<NumberFormatInfo>(locale_, isReadOnly_);
-  return numberFormat_;
+  return Lazy(numberFormat_, [this] { return std::make_shared<NumberFormatInfo>(locale_, isReadOnly_); });
 }
 
 ORBEL_CULTURE_FORMAT(NumberFormatInfo, NumberFormat);

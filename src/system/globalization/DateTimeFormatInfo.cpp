@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <utility>
 
 #include "internals/checked/Checked.h"
@@ -67,13 +68,33 @@ DateTimeFormatInfo::DateTimeFormatInfo(Ref<loc::LocaleData> locale, Ref<globaliz
   BindCalendar();
 }
 
+DateTimeFormatInfo::DateTimeFormatInfo(const DateTimeFormatInfo& other)
+    : OrbelObject(other),
+      IFormatProvider(other),
+      ICloneable(other),
+      locale_(other.locale_),
+      calendarData_(other.calendarData_),
+      readOnly_(other.readOnly_),
+      calendar_(other.calendar_),
+      gregorian_(other.gregorian_),
+      eraYears_(other.eraYears_) {
+  const std::lock_guard<std::mutex> lock(other.mutex_);
+  patterns_ = std::make_shared<Patterns>(*other.patterns_);
+  if (other.namesReady_.load(std::memory_order_relaxed)) {
+    names_ = other.names_;
+    namesReady_.store(true, std::memory_order_relaxed);
+  }
+}
+
 void DateTimeFormatInfo::BindCalendar() {
   const globalization::Calendar& calendar = *calendar_;
   gregorian_ = typeid(calendar) == typeid(GregorianCalendar);
   const auto* era = dynamic_cast<const system::detail::EraCalendar*>(&calendar);
   eraYears_ = era != nullptr && era->CountsYearsByEra();
   calendarData_ = locale_->GetCalendarData(static_cast<uint32_t>(calendar_->BaseCalendarID()));
+  const std::lock_guard<std::mutex> lock(mutex_);
   patterns_ = std::make_shared<Patterns>();
+  namesReady_.store(false, std::memory_order_relaxed);
   names_.reset();
 }
 
@@ -116,8 +137,6 @@ Ref<Object> DateTimeFormatInfo::Clone() const {
   auto copy = std::static_pointer_cast<DateTimeFormatInfo>(MemberwiseClone());
   copy->readOnly_ = false;
   copy->calendar_ = std::static_pointer_cast<globalization::Calendar>(calendar_->Clone());
-  copy->patterns_ = std::make_shared<Patterns>(*patterns_);
-  if (names_) copy->names_ = std::make_shared<Names>(*names_);
   return copy;
 }
 
@@ -149,8 +168,11 @@ void DateTimeFormatInfo::LoadAll() const {
 }
 
 const std::vector<String>& DateTimeFormatInfo::List(int kind) const {
-  std::optional<std::vector<String>>& list = patterns_->lists[static_cast<size_t>(kind)];
-  if (!list) {
+  Patterns& patterns = *patterns_;
+  const auto k = static_cast<size_t>(kind);
+  if (patterns.listReady[k].load(std::memory_order_acquire)) return *patterns.lists[k];
+  std::vector<String> list;
+  {
     using namespace platform;
     switch (kind) {
       case kShortTime:
@@ -175,22 +197,34 @@ const std::vector<String>& DateTimeFormatInfo::List(int kind) const {
       }
     }
   }
-  return *list;
+  const std::lock_guard<std::mutex> lock(mutex_);
+  if (!patterns.listReady[k].load(std::memory_order_relaxed)) {
+    patterns.lists[k] = std::move(list);
+    patterns.listReady[k].store(true, std::memory_order_release);
+  }
+  return *patterns.lists[k];
 }
 
 String DateTimeFormatInfo::SinglePattern(int kind) const {
-  String& single = patterns_->single[static_cast<size_t>(kind)];
-  if (single.IsNull()) {
-    if (kind == kMonthDay) {
-      // Asked again on the next call while the locale has none.
-      const String pattern = calendarData_ ? calendarData_->MonthDayPattern() : String();
-      if (!pattern.empty()) single = pattern;
-      return pattern.empty() ? String(kInvariantPatterns[kMonthDay]) : pattern;
-    }
+  Patterns& patterns = *patterns_;
+  const auto k = static_cast<size_t>(kind);
+  if (patterns.singleReady[k].load(std::memory_order_acquire)) return patterns.single[k];
+  String value;
+  if (kind == kMonthDay) {
+    // Asked again on the next call while the locale has none.
+    const String pattern = calendarData_ ? calendarData_->MonthDayPattern() : String();
+    if (pattern.empty()) return String(kInvariantPatterns[kMonthDay]);
+    value = pattern;
+  } else {
     const std::vector<String>& list = List(kind);
-    single = list.empty() ? String(kInvariantPatterns[kind]) : list.front();
+    value = list.empty() ? String(kInvariantPatterns[kind]) : list.front();
   }
-  return single;
+  const std::lock_guard<std::mutex> lock(mutex_);
+  if (!patterns.singleReady[k].load(std::memory_order_relaxed)) {
+    patterns.single[k] = std::move(value);
+    patterns.singleReady[k].store(true, std::memory_order_release);
+  }
+  return patterns.single[k];
 }
 
 String DateTimeFormatInfo::SetSinglePattern(int kind, const String& value) {
@@ -200,9 +234,13 @@ String DateTimeFormatInfo::SetSinglePattern(int kind, const String& value) {
     std::vector<String> list = List(kind);
     list.erase(std::remove(list.begin(), list.end(), value), list.end());
     list.insert(list.begin(), value);
+    const std::lock_guard<std::mutex> lock(mutex_);
     patterns_->lists[static_cast<size_t>(kind)] = std::move(list);
+    patterns_->listReady[static_cast<size_t>(kind)].store(true, std::memory_order_release);
   }
+  const std::lock_guard<std::mutex> lock(mutex_);
   patterns_->single[static_cast<size_t>(kind)] = value;
+  patterns_->singleReady[static_cast<size_t>(kind)].store(true, std::memory_order_release);
   return value;
 }
 
@@ -245,6 +283,7 @@ String DateTimeFormatInfo::FullDateTimePattern() const {
 String DateTimeFormatInfo::FullDateTimePattern(const String& value) {
   VerifyWritable();
   internals::checked::CheckNotNull(value, u"value");
+  const std::lock_guard<std::mutex> lock(mutex_);
   return patterns_->fullDateTime = value;
 }
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -16,10 +18,30 @@ namespace orbel::system::globalization {
 enum PatternKind : int { kShortDate, kLongDate, kShortTime, kLongTime, kYearMonth, kMonthDay };
 inline constexpr int kListKinds = 5;
 
+// A list or single pattern is valid once its flag is set (acquire on read, release
+// under the object's mutex when published).
 struct DateTimeFormatInfo::Patterns {
   std::array<std::optional<std::vector<String>>, kListKinds> lists;
-  std::array<String, kListKinds + 1> single;  // absent until read or set
-  String fullDateTime;                        // absent unless set
+  std::array<String, kListKinds + 1> single;
+  String fullDateTime;  // absent unless set
+  std::array<std::atomic<bool>, kListKinds> listReady{};
+  std::array<std::atomic<bool>, kListKinds + 1> singleReady{};
+
+  Patterns() = default;
+  // Only while the source object's mutex is held.
+  Patterns(const Patterns& other) : fullDateTime(other.fullDateTime) {
+    for (std::size_t k = 0; k < lists.size(); ++k) {
+      if (!other.listReady[k].load(std::memory_order_relaxed)) continue;
+      lists[k] = other.lists[k];
+      listReady[k].store(true, std::memory_order_relaxed);
+    }
+    for (std::size_t k = 0; k < single.size(); ++k) {
+      if (!other.singleReady[k].load(std::memory_order_relaxed)) continue;
+      single[k] = other.single[k];
+      singleReady[k].store(true, std::memory_order_relaxed);
+    }
+  }
+  Patterns& operator=(const Patterns&) = delete;
 };
 
 // Read all at once on first use of any name.

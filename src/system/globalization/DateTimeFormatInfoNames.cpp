@@ -2,6 +2,7 @@
 // week settings, read from the calendar's values and, where it has none, the
 // locale's.
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 
@@ -41,7 +42,7 @@ void CheckNames(const std::vector<String>& value, size_t count) {
 }  // namespace
 
 const DateTimeFormatInfo::Names& DateTimeFormatInfo::NameData() const {
-  if (names_) return *names_;
+  if (namesReady_.load(std::memory_order_acquire)) return *names_;
   auto names = std::make_shared<Names>();
   // The calendar's value, else the locale's; "" when neither has one.
   const auto read = [this](CALTYPE calendarType, LCTYPE localeType) {
@@ -125,7 +126,11 @@ const DateTimeFormatInfo::Names& DateTimeFormatInfo::NameData() const {
   for (size_t i = 0; i < eraCount; ++i) {
     if (names->abbreviatedEras[i].empty()) names->abbreviatedEras[i] = names->eras[i];
   }
-  names_ = std::move(names);
+  const std::lock_guard<std::mutex> lock(mutex_);
+  if (!namesReady_.load(std::memory_order_relaxed)) {
+    names_ = std::move(names);
+    namesReady_.store(true, std::memory_order_release);
+  }
   return *names_;
 }
 
@@ -156,21 +161,19 @@ globalization::CalendarWeekRule DateTimeFormatInfo::CalendarWeekRule() const {
   return NameData().weekRule;
 }
 
-namespace {
-// A setter's writable copy of the names.
-template <class T>
-T& Writable(std::shared_ptr<T>& names) {
-  names = std::make_shared<T>(*names);
-  return *names;
+// Copies on write: other copies of this object may share the names.
+DateTimeFormatInfo::Names& DateTimeFormatInfo::WritableNames() {
+  NameData();
+  const std::lock_guard<std::mutex> lock(mutex_);
+  names_ = std::make_shared<Names>(*names_);
+  return *names_;
 }
-}  // namespace
 
 #define ORBEL_DTFI_STRING_SETTER(Property, field)                 \
   String DateTimeFormatInfo::Property(const String& value) {      \
     VerifyWritable();                                             \
     internals::checked::CheckNotNull(value, u"value");            \
-    NameData();                                                   \
-    Writable(names_).field = value;                               \
+    WritableNames().field = value;                                \
     return value;                                                 \
   }
 ORBEL_DTFI_STRING_SETTER(AMDesignator, am)
@@ -183,8 +186,7 @@ DayOfWeek DateTimeFormatInfo::FirstDayOfWeek(DayOfWeek value) {
   VerifyWritable();
   const auto day = static_cast<int32_t>(value);
   if (day < 0 || day > 6) system::detail::ThrowArgumentOutOfRange(u"value");
-  NameData();
-  Writable(names_).firstDayOfWeek = value;
+  WritableNames().firstDayOfWeek = value;
   return value;
 }
 
@@ -193,8 +195,7 @@ globalization::CalendarWeekRule DateTimeFormatInfo::CalendarWeekRule(
   VerifyWritable();
   const auto rule = static_cast<int32_t>(value);
   if (rule < 0 || rule > 2) system::detail::ThrowArgumentOutOfRange(u"value");
-  NameData();
-  Writable(names_).weekRule = value;
+  WritableNames().weekRule = value;
   return value;
 }
 
@@ -205,8 +206,7 @@ globalization::CalendarWeekRule DateTimeFormatInfo::CalendarWeekRule(
   void DateTimeFormatInfo::Property(std::vector<String> value) {    \
     VerifyWritable();                                               \
     CheckNames(value, count);                                       \
-    NameData();                                                     \
-    Writable(names_).field = std::move(value);                      \
+    WritableNames().field = std::move(value);                      \
   }
 ORBEL_DTFI_NAMES(DayNames, days, 7)
 ORBEL_DTFI_NAMES(AbbreviatedDayNames, abbreviatedDays, 7)

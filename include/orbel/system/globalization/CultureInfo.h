@@ -29,9 +29,12 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
+#include <mutex>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "orbel/Export.h"
@@ -58,9 +61,10 @@ class TextInfo;
 //
 // The per-thread invariant and current cultures are read-only; cultures built by name
 // and clones are writable. A read-only culture hands out read-only format objects.
-// The lazily created members of one culture are created without synchronisation:
-// share a culture between threads only under a lock of your own (the per-thread
-// cultures need none).
+// A culture may be shared between threads: its lazily created members are each
+// created once, even when several threads ask for them first at the same time.
+// ClearCachedData running while other threads use the same culture is the caller's
+// to prevent.
 class ORBEL_API CultureInfo : public Object, public ICloneable, public IFormatProvider {
   ORBEL_MEMBERWISE_CLONEABLE(CultureInfo)
 
@@ -187,15 +191,67 @@ class ORBEL_API CultureInfo : public Object, public ICloneable, public IFormatPr
   // A read-only culture over locale, as the per-thread cultures are.
   explicit CultureInfo(Ref<internals::locale::LocaleData> locale);
 
+  // A member created on first use: `value` is valid once `ready` is set. The flag is
+  // read with acquire ordering and set with release ordering under the culture's
+  // mutex, so that a filled member is read without a lock. `== nullptr` is true
+  // while the member is not made yet. (The operations are function templates so that
+  // the shared library, which hides inline functions, needs no exports for them.)
+  template <class T>
+  struct LazyMember {
+    Ref<T> value;
+    std::atomic<bool> ready{false};
+    template <class Null = std::nullptr_t>
+    bool operator==(Null) const {
+      return !ready.load(std::memory_order_acquire);
+    }
+    template <class U = T>
+    U& operator*() const {
+      return *value;
+    }
+    // The member, or null while it is not made yet.
+    template <class U = T>
+    U* get() const noexcept {
+      return ready.load(std::memory_order_acquire) ? value.get() : nullptr;
+    }
+    // Only while the source's mutex is held.
+    template <class U = T>
+    void CopyFrom(const LazyMember<U>& other) {
+      if (!other.ready.load(std::memory_order_relaxed)) return;
+      value = other.value;
+      ready.store(true, std::memory_order_relaxed);
+    }
+    template <class U = T>
+    void Reset() {
+      ready.store(false, std::memory_order_relaxed);
+      value.reset();
+    }
+  };
+  // The member, made by make() on its first use. Threads that ask first at the same
+  // time may each make one (outside the lock, so that make may use other members);
+  // the first stored is kept and handed to all.
+  template <class T, class Make>
+  const Ref<T>& Lazy(LazyMember<T>& member, Make make) const {
+    if (member.ready.load(std::memory_order_acquire)) return member.value;
+    Ref<T> made = make();
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (!member.ready.load(std::memory_order_relaxed)) {
+      member.value = std::move(made);
+      member.ready.store(true, std::memory_order_release);
+    }
+    return member.value;
+  }
+
   bool isReadOnly_;
   Ref<internals::locale::LocaleData> locale_;
+  // Guards the creation of the members below.
+  mutable std::mutex mutex_;
   // Created on first use, dropped by ClearCachedData.
-  mutable Ref<NumberFormatInfo> numberFormat_;
-  mutable Ref<DateTimeFormatInfo> dateTimeFormat_;
-  mutable Ref<globalization::TextInfo> textInfo_;
-  mutable Ref<globalization::CompareInfo> compareInfo_;
+  mutable LazyMember<NumberFormatInfo> numberFormat_;
+  mutable LazyMember<DateTimeFormatInfo> dateTimeFormat_;
+  mutable LazyMember<globalization::TextInfo> textInfo_;
+  mutable LazyMember<globalization::CompareInfo> compareInfo_;
   // Handed to the DateTimeFormatInfo it creates.
-  mutable Ref<globalization::Calendar> calendar_;
+  mutable LazyMember<globalization::Calendar> calendar_;
 
   // Whether this object is of class CultureInfo itself (not of a class that may
   // override the accessors): -1 until first asked.

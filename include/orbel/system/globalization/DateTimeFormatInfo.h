@@ -8,7 +8,9 @@
 //   String text = DateTime(2024, 3, 5).ToString(u"D", invariant);       // "Tuesday, 05 March 2024"
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <typeinfo>
 #include <vector>
 
@@ -34,9 +36,11 @@ struct DateTimeFormatAccess;
 namespace orbel::system::globalization {
 
 // Values are read from the culture's locale data when first asked for and kept;
-// the date patterns and names are those of the culture's current calendar. An
-// object is not locked: a culture's object belongs to the thread that made it; the
-// shared InvariantInfo() is read-only and complete from the start.
+// the date patterns and names are those of the culture's current calendar. Reading
+// is safe from several threads at once (a culture's object is shared with the
+// culture): each value is published once, and a filled value is read without a
+// lock. A setter or Calendar(value) running while other threads use the same object
+// is the caller's to prevent, as for any writable object.
 //
 // Setters throw InvalidOperationException on a read-only object, then
 // ArgumentNullException for an absent value (parameter "value").
@@ -182,12 +186,18 @@ class ORBEL_API DateTimeFormatInfo : public OrbelObject, public IFormatProvider,
   // The date formatter and parser read the names in place.
   friend struct system::detail::DateTimeFormatAccess;
 
+  // Copies the source's values read so far, under its mutex.
+  DateTimeFormatInfo(const DateTimeFormatInfo& other);
+  DateTimeFormatInfo& operator=(const DateTimeFormatInfo&) = delete;
+
   void VerifyWritable() const;
   // (Re)reads the calendar data of the calendar's identifier.
   void BindCalendar();
-  // Everything read at once, for an object that several threads share.
+  // Everything read at once, so that InvariantInfo() never needs to fill a value.
   void LoadAll() const;
   const Names& NameData() const;
+  // A setter's own copy of the names, which it then changes.
+  Names& WritableNames();
   const std::vector<String>& List(int kind) const;
   String SinglePattern(int kind) const;
   String SetSinglePattern(int kind, const String& value);
@@ -200,9 +210,15 @@ class ORBEL_API DateTimeFormatInfo : public OrbelObject, public IFormatProvider,
   // it counts years by era; set with the calendar.
   bool gregorian_ = false;
   bool eraYears_ = false;
-  // Filled lazily; Clone copies them.
+  // Filled lazily; copies take what the source has read. The mutex guards the
+  // publication of the values below.
+  mutable std::mutex mutex_;
+  // Each pattern has its own flag (see Patterns).
   mutable std::shared_ptr<Patterns> patterns_;
+  // Valid once namesReady_ is set; replaced, never changed in place, by the setters,
+  // so that copies may share it.
   mutable std::shared_ptr<Names> names_;
+  mutable std::atomic<bool> namesReady_{false};
 };
 
 }  // namespace orbel::system::globalization
